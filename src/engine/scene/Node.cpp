@@ -1,6 +1,8 @@
 // A node's family, look and life.
 #include "engine/scene/Node.h"
 
+#include "engine/render/ProgramState.h"
+
 #include <algorithm>
 
 namespace vellory {
@@ -186,6 +188,11 @@ void Node::updateTint()
         child->updateTint();
     if (m_inner)
         m_inner->updateTint();
+}
+
+void Node::setProgram(Program* program)
+{
+    m_programState = program ? makeRef<ProgramState>(*program) : nullptr;
 }
 
 void Node::setCameraMask(unsigned mask, bool withChildren)

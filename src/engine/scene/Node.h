@@ -11,6 +11,8 @@
 
 namespace vellory {
 
+class Program;
+class ProgramState;
 class Renderer;
 
 class Node : public Pausable {
@@ -127,6 +129,10 @@ public:
     bool isCascadeColorEnabled() const { return m_cascadeColor; }
     void setCascadeColorEnabled(bool enabled);
 
+    /// The program that the node draws with; null, as at first, is the standard one. Its uniforms are in the state.
+    void setProgram(Program* program);
+    ProgramState* getProgramState() const { return m_programState; }
+
     /// The cameras that see the node, a bit each.
     unsigned getCameraMask() const { return m_cameraMask; }
     void setCameraMask(unsigned mask, bool withChildren = true);
@@ -219,6 +225,7 @@ private:
     Color3 m_color = kWhite;
     Color3 m_displayedColor = kWhite;
     unsigned m_cameraMask = 1;
+    RefPtr<ProgramState> m_programState;
 
     bool m_running = false;
     bool m_entered = false;
