@@ -17,8 +17,16 @@ public:
     /// 1 to 2^31 - 2.
     std::uint32_t next() { return m_state = static_cast<std::uint32_t>(m_state * kMultiplier % kModulus); }
 
-    /// 0 to count - 1.
-    std::size_t below(std::size_t count) { return next() % count; }
+    /// 0 to count - 1, each equally likely: the outputs are cut into equal bands, and one past the last is redrawn.
+    std::size_t below(std::size_t count)
+    {
+        const std::size_t band = (kModulus - 2) / count;
+        std::size_t drawn = 0;
+        do
+            drawn = (next() - 1) / band;
+        while (drawn >= count);
+        return drawn;
+    }
 
 private:
     static constexpr std::uint64_t kMultiplier = 16807;
