@@ -1,0 +1,182 @@
+#include "framework/host/HostFacts.h"
+
+#include "engine/core/Numbers.h"
+#include "engine/files/Settings.h"
+#include "framework/host/HostBridge.h"
+
+#include <algorithm>
+
+namespace vellory {
+
+namespace {
+
+constexpr std::string_view kFirstRunKey = "isFirstRunAfterInstall";
+constexpr std::string_view kInstallRunKey = "isFirstRunAfterInstall2";
+constexpr std::string_view kNativeVersionKey = "IsNewVarnoAndroidNativeVersion";
+
+struct ChannelSuffix {
+    std::string_view channel, suffix;
+};
+
+// clang-format off
+constexpr ChannelSuffix kChannelSuffixes[] = {
+    {"MEIZU",       ".mz"},
+    {"HUAWEI",      ".huawei"},
+    {"HUAWEI_GAME", ".game.huawei"},
+    {"HIAPP",       ".huawei.hiapp"},
+    {"M4399",       ".m4399"},
+    {"XIAOMI",      ".mi"},
+    {"ALI",         ".uc"},
+    {"WANDOUJIA",   ".wdj"},
+    {"OPPO",        ".nearme.gamecenter"},
+    {"VIVO",        ".vivo"},
+    {"TOUTIAO",     ".toutiao"},
+    {"CAFE_BAZAAR", ".ir"},
+    {"XYX233",      ".xyx233"},
+    {"SHUNWAN",     ".sw"},
+    {"ZHANGYUE",    ".zy"},
+    {"MEITU",       ".meitu"},
+    {"ZS2345",      ".zs2345"},
+    {"CHONGCHONG",  ".cc"},
+    {"XQ2345",      ".xq2345"},
+};
+// clang-format on
+
+struct Known {
+    std::string store, channel, deviceType;
+} s_known;
+
+const std::string& askOnce(std::string& answer, HostAction question)
+{
+    if (answer.empty())
+        answer = HostBridge::callaction_retstr(question);
+    return answer;
+}
+
+} // namespace
+
+std::string HostFacts::getPlatformStoreName()
+{
+    return askOnce(s_known.store, HostAction::GetStoreName);
+}
+
+std::string HostFacts::getVarnoChannel()
+{
+    return askOnce(s_known.channel, HostAction::GetChannel);
+}
+
+std::string HostFacts::getDeviceType()
+{
+    return askOnce(s_known.deviceType, HostAction::GetDeviceType);
+}
+
+void HostFacts::forgetHostFacts()
+{
+    s_known = {};
+}
+
+bool HostFacts::isIPhone5()
+{
+    return getDeviceType() == "iPhone5";
+}
+
+bool HostFacts::isSmallScreen()
+{
+    return getDeviceType().starts_with("iPhone");
+}
+
+bool HostFacts::isLowPerformanceDevice()
+{
+    return getDeviceType() == "iPhone" || getDeviceType().starts_with("Android");
+}
+
+bool HostFacts::isIosLowPerformanceDevice()
+{
+    return getDeviceType() == "iPhone" || getDeviceType() == "iPad1";
+}
+
+bool HostFacts::isIosLowPerformanceDeviceIPad2()
+{
+    return isIosLowPerformanceDevice() || getDeviceType() == "iPad2";
+}
+
+bool HostFacts::isIosLowPerformanceDeviceIPad2Mini1()
+{
+    return isIosLowPerformanceDeviceIPad2() || getDeviceType() == "iPadMini1";
+}
+
+std::string HostFacts::getDeviceOSFullname()
+{
+    return HostBridge::callaction_retstr(HostAction::GetSystemName);
+}
+
+std::string HostFacts::getKestrixStyleDeviceType()
+{
+    return HostBridge::callaction_retstr(HostAction::GetAnalyticsDeviceType);
+}
+
+std::string HostFacts::getLocalizedString(std::string_view key)
+{
+    return HostBridge::callaction_retstr(HostAction::GetLocalizedString, key);
+}
+
+bool HostFacts::isNetworkAvailable()
+{
+    return HostBridge::callaction_retstr(HostAction::IsNetworkAvailable) == "Y";
+}
+
+bool HostFacts::isWifiNetworkAvailable()
+{
+    return HostBridge::callaction_retstr(HostAction::IsWifiAvailable) == "Y";
+}
+
+int HostFacts::getSystemUptime()
+{
+    return toInt(HostBridge::callaction_retstr(HostAction::GetSystemUptime));
+}
+
+bool HostFacts::backPressed()
+{
+    return HostBridge::callaction_retstr(HostAction::BackPressed).starts_with('1');
+}
+
+std::string HostFacts::getTemporaryFolderPath()
+{
+    return HostBridge::callaction_retstr(HostAction::GetTemporaryFolder);
+}
+
+void HostFacts::setVarnoNativeAndroidVersion(int version)
+{
+    if (HostBridge::callaction_retstr(HostAction::SetNativeVersion, std::to_string(version)) == "Y")
+        Settings::getInstance().set(kNativeVersionKey, 1);
+}
+
+bool HostFacts::isUseNewAndroidAdRule()
+{
+    return Settings::getInstance().getInt(kNativeVersionKey) == 1;
+}
+
+void HostFacts::noteAppStart()
+{
+    Settings::getInstance().save(isInstallRun() ? kInstallRunKey : kFirstRunKey, false);
+}
+
+bool HostFacts::isFirstRunAfterInstall()
+{
+    return Settings::getInstance().getBool(kFirstRunKey, true);
+}
+
+bool HostFacts::isInstallRun()
+{
+    return Settings::getInstance().getBool(kInstallRunKey, true);
+}
+
+std::string HostFacts::getFullPackageName(std::string packageId)
+{
+    const auto* row = std::ranges::find(kChannelSuffixes, getVarnoChannel(), &ChannelSuffix::channel);
+    if (row != std::end(kChannelSuffixes) && !packageId.ends_with(row->suffix))
+        packageId += row->suffix;
+    return packageId;
+}
+
+} // namespace vellory
