@@ -16,6 +16,8 @@ public:
     /// Advances by `dt` seconds and returns the part of them left over once the action is done.
     virtual float step(float dt) = 0;
     virtual bool isDone() const = 0;
+    /// The node has let go of the action, perhaps in the middle of its step.
+    virtual void stop() {}
 
     Node* getTarget() const { return m_target; }
     int getTag() const { return m_tag; }
