@@ -38,7 +38,8 @@ void Node::stopAction(Action* action)
 {
     // What the action captured may call back into this node as it dies, so it dies after the list has changed.
     const RefPtr<Action> hold = action;
-    std::erase(m_actions, action);
+    if (std::erase(m_actions, action) > 0)
+        action->stop();
 }
 
 void Node::stopActionByTag(int tag)
@@ -48,7 +49,8 @@ void Node::stopActionByTag(int tag)
 
 void Node::stopAllActions()
 {
-    const auto stopped = std::exchange(m_actions, {});
+    for (const RefPtr<Action>& action : std::exchange(m_actions, {}))
+        action->stop();
 }
 
 void Node::schedule(std::string key, Scheduler::Callback callback, Timing timing)
