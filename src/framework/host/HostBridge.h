@@ -24,7 +24,8 @@ inline constexpr const char* kPermission = "qvAndroidPermissionNotif";
 struct HostBridge {
     using ActionCallback = std::function<void(int result, const char* text)>;
 
-    /// The host must outlive its use. Null goes back to the Java host, which is silent where there is no Java.
+    /// Begins afresh, not yet started, with a host that outlives its use.
+    /// Null goes back to the Java host, which is silent where there is no Java.
     static void setHost(Host* host);
 
     /// Called once at launch, before any banner or more-games request.
