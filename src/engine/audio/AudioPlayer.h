@@ -13,7 +13,8 @@ namespace vellory {
 /// Main thread only. Volumes are clamped to 0..1, and ids that are not sounding are ignored.
 class AudioPlayer {
 public:
-    static AudioPlayer* getInstance();
+    static AudioPlayer& getInstance();
+    AudioPlayer();
 
     /// Stops everything and starts afresh on another device. The player is silent until it is given one, and null
     /// makes it silent again: `setDevice(openMixerSoundDevice())` is right with or without a sound card.
@@ -52,8 +53,6 @@ private:
         std::string file;
         float volume;
     };
-
-    AudioPlayer();
 
     float audible(float volume, bool bypassMaster) const { return bypassMaster ? volume : volume * m_masterVolume; }
     template <typename Predicate>

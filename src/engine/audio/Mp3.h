@@ -1,12 +1,17 @@
-// Tells how long an MP3 lasts from its frame headers, without decoding it.
+// An MP3 file in memory, still compressed, with its length as its frame headers give it.
 #pragma once
 
 #include <optional>
-#include <string_view>
+#include <string>
 
 namespace vellory {
 
-/// Seconds; nothing when the bytes do not begin (after any tag) with a whole frame.
-std::optional<double> mp3Length(std::string_view bytes);
+struct Mp3 {
+    /// Nothing, after one log line, when the file is missing or does not begin with a whole frame. Any thread.
+    static std::optional<Mp3> read(const std::string& file);
+
+    std::string bytes;
+    double seconds = 0;
+};
 
 } // namespace vellory
