@@ -32,6 +32,7 @@ public:
     bool setSkin(std::string_view name);
     const std::string& getSkin() const { return m_skin; }
 
+    float getSlotAlpha(std::size_t slot) const { return m_pose.colors[slot].a; }
     void setSlotAlpha(std::size_t slot, float alpha) { m_pose.colors[slot].a = alpha; }
     const Attachment* getAttachment(std::size_t slot) const { return m_slots[slot].attachment; }
     /// In the current skin, else among those of no skin.
