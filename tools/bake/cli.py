@@ -58,6 +58,7 @@ def _bake(options, patterns):
         files = oven.bake(jobs)
         pack.update(files)
         made |= files
+        sources.limit_pack(None if patterns else made.keys())
     if not patterns:
         pack.keep_only(made.keys())
     elif not made:

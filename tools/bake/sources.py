@@ -13,6 +13,7 @@ TOOLS = Path(__file__).resolve().parent.parent
 
 _art = TOOLS.parent / "art"
 _pack = TOOLS.parent / "build" / "resources"
+_fresh = None
 _recorders = [set()]
 
 
@@ -21,13 +22,17 @@ def configure(art, pack):
     _art, _pack = Path(art), Path(pack)
 
 
+def limit_pack(paths):
+    """Hides all else in the pack, so that no job leans on a leftover that this bake is going to remove."""
+    global _fresh
+    _fresh = paths
+
+
 def read(path):
     """The bytes of a file below art/, or of an absolute path."""
-    depend("file", path)
-    try:
-        return (_art / path).read_bytes()
-    except OSError as error:
-        raise BakeError(f"cannot read {path}: {error.strerror}") from None
+    if not exists(path):
+        raise BakeError(f"there is no file {path}")
+    return _content(_art / path)
 
 
 def text(path):
@@ -36,7 +41,7 @@ def text(path):
 
 def exists(path):
     depend("file", path)
-    return (_art / path).is_file()
+    return _content(_art / path) is not None
 
 
 def glob(pattern):
@@ -47,15 +52,14 @@ def glob(pattern):
 
 def baked(path):
     """The bytes of a file that an earlier phase put into the pack."""
-    depend("baked", path)
-    if not (_pack / path).is_file():
+    if not is_baked(path):
         raise BakeError(f"the pack has no {path}")
     return (_pack / path).read_bytes()
 
 
 def is_baked(path):
     depend("baked", path)
-    return (_pack / path).is_file()
+    return (_fresh is None or path in _fresh) and (_pack / path).is_file()
 
 
 def picture_size(path):
@@ -109,8 +113,15 @@ def fingerprint(kind, subject):
         return digest("\n".join(_matching(subject)))
     if kind == "code":
         return digest(b"".join(path.read_bytes() for path in _code_of(subject)))
-    path = (_pack if kind == "baked" else _art) / subject
-    return digest(path.read_bytes()) if path.is_file() else "missing"
+    if kind == "baked":
+        return digest(baked(subject)) if is_baked(subject) else "missing"
+    return digest(read(subject)) if exists(subject) else "missing"
+
+
+@functools.cache
+def _content(path):
+    """Read once, so that a result and its fingerprint agree even if the file is saved during the bake."""
+    return path.read_bytes() if path.is_file() else None
 
 
 def _matching(pattern):

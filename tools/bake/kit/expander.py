@@ -178,8 +178,9 @@ def _merged(element, scope):
     surface = finishes.Surface(scope, points, scope.variables["c"], scope.finish)
     edge = surface.outline()
     scope.cover(points, edge.get("stroke-width", 0))
-    under = tag("path", {"d": "".join(map(str, contours))} | edge | {"fill": "none", "stroke-width": edge["stroke-width"] * 2}) if edge else ""
-    return under + group({"fill": surface.fill()}, "".join(tag("path", {"d": contour}) for contour in contours))
+    paths = "".join(tag("path", {"d": contour}) for contour in contours)
+    under = edge and edge | {"fill": "none", "stroke-width": edge["stroke-width"] * 2}
+    return (group(under, paths) if under else "") + group({"fill": surface.fill()}, paths)
 
 
 def _contours(elements, scope, matrix):
@@ -188,7 +189,8 @@ def _contours(elements, scope, matrix):
         for place, _ in placement.copies(element, scope.variables):
             place = matrix @ place @ Matrix.parse(given.get("transform", ""))
             if element.tag in outline.SHAPES:
-                yield from (outline.transformed(each, place) for each in Shape(element.tag, given, dict(given)).contours)
+                shape = Shape(element.tag, given, dict(given))
+                yield from (outline.transformed(contour, place) for contour in shape.contours)
             elif element.tag == "g":
                 yield from _contours(element.children, scope, place)
             else:
@@ -213,8 +215,7 @@ def _pattern(text, scope):
     _, numbers, words = values.words(text)
     name, tint, second = values.padded(words, "", None, None)
     tile, document = library.find(name if "#" in name else f"#{name}", scope.document, scope.variables)
-    ground = scope.variables.get("c", "white").split("~")[-1]
-    scope = scope.knowing({"ground": ground})
+    scope = scope.knowing({"ground": scope.tint("white")})
     tint = tint or _value("k:c", tile.get("k:c", "white"), scope)
     inner = scope.but(document=document).knowing({"c": tint, "second": second or tint})
     placing = Matrix.placing(0j, *values.padded(numbers, 1, 0))
@@ -239,7 +240,8 @@ def _definition(element, scope, overrides):
     attributes = _plain_attributes(element, scope) | overrides
     if element.tag in ("pattern", "mask", "marker"):
         covered = len(scope.drawing.boxes)
-        content = _children(element, scope.but(matrix=Matrix(), finish=("flat", "bare"), painted_by="k:c" if "c" in scope.variables else ""))
+        painter = "k:c" if "c" in scope.variables else ""
+        content = _children(element, scope.but(matrix=Matrix(), finish=("flat", "bare"), painted_by=painter))
         del scope.drawing.boxes[covered:]
     else:
         content = "".join(_verbatim(child, scope) for child in element.children)

@@ -69,7 +69,8 @@ class Surface:
                 stops = [(0, base.lighter(0.75)), (0.45, base), (0.85, base.darker(1.3)), (1, base.darker(0.7))]
                 return self._radial(0.36 + 0.3j, 0.78, stops)
             case "metal":
-                bands = [base.lighter(0.8), base.lighter(0.2), base.darker(1.3), base.lighter(0.55), base, base.darker(1.8)]
+                upper = [base.lighter(0.8), base.lighter(0.2), base.darker(1.3)]
+                bands = [*upper, base.lighter(0.55), base, base.darker(1.8)]
                 return self._linear(0.15 + 0j, 0.85 + 1j, zip((0, 0.25, 0.48, 0.6, 0.78, 1), bands))
             case "satin":
                 bands = [base.darker(0.5), base.lighter(0.55), base, base.lighter(0.22), base.darker(1.1)]

@@ -74,7 +74,8 @@ REPEATS = {
 
 def copies(element, variables):
     """Yields (matrix, number of the copy or None). A mirror image shares its original's number."""
-    given = {name: make(values.substitute(element.get(name), variables)) for name, make in REPEATS.items() if name in element.attributes}
+    names = [name for name in REPEATS if name in element.attributes]
+    given = {name: REPEATS[name](values.substitute(element.get(name), variables)) for name in names}
     sides = given.pop("k:mirror", [Matrix()])
     matrices = [Matrix()]
     for places in given.values():

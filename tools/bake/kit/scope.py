@@ -28,6 +28,10 @@ class Scope:
     def knowing(self, variables):
         return self.but(variables=self.variables | variables) if variables else self
 
+    def tint(self, otherwise):
+        """$c as one colour: the last of a blend."""
+        return self.variables.get("c", otherwise).split("~")[-1]
+
     def moved(self, matrix):
         return self.but(matrix=self.matrix @ matrix)
 

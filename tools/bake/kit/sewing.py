@@ -89,14 +89,16 @@ def _trim(kind, edge, tint, size, width):
 
     match kind:
         case "lace":
+            border = frill(edge.teeth("scallop", count, size * 0.45, size * 0.5))
             return (
-                f'<path d="{frill(edge.teeth("scallop", count, size * 0.45, size * 0.5))}" k:c="{tint} flat" '
-                f'k:s="{tint}!/80 1.1"/><path d="{ticks(middles, size * 0.5, size * 0.52)}" k:s="{tint}!/50 {size * 0.24}"/>'
+                f'<path d="{border}" k:c="{tint} flat" k:s="{tint}!/80 1.1"/>'
+                f'<path d="{ticks(middles, size * 0.5, size * 0.52)}" k:s="{tint}!/50 {size * 0.24}"/>'
             )
         case "ruffle":
             creases = ticks([index / count for index in range(1, count)], size * 0.85, 0)
+            border = frill(edge.teeth("scallop", count, size * 0.25, size * 0.8))
             return (
-                f'<path d="{frill(edge.teeth("scallop", count, size * 0.25, size * 0.8))}" k:c="{tint} soft" k:weight="1.7">'
+                f'<path d="{border}" k:c="{tint} soft" k:weight="1.7">'
                 f'<path d="{creases}" k:s="{tint}!/35 tip {size * 0.22}"/>'
                 f'<path d="{polyline(edge.points)}" k:s="{tint}!/20 {size * 0.5}"/></path>'
             )
@@ -123,7 +125,7 @@ def _trim(kind, edge, tint, size, width):
     return f'<path d="{polyline(edge.parallel(-size))}" k:s="{tint} dash {width or 1.5}"/>'
 
 
-def pleats(text, points):
+def pleats(text, points, cloth):
     """Kit markup for k:pleats="count [knife]": folds that fan out with the shape's own sides."""
     styles, numbers, colours = values.words(text, ("knife",))
     count = int(values.padded(numbers, 7)[0])
@@ -139,7 +141,7 @@ def pleats(text, points):
 
     creases = [index / count for index in range(1, count)]
     from_top, width = (1, 0.4) if styles else (0, 0.34)
-    (tint,) = values.padded(colours, "{c}--")
+    (tint,) = values.padded(colours, f"{cloth}--")
     shades = "".join(wedge(place, width, from_top) for place in creases)
     lights = "".join(wedge(place - 0.36 / count, 0.22, 0) for place in [*creases, 1])
     lines = "".join(polyline(line(place)[:: 1 if styles else -1]) for place in creases)

@@ -83,8 +83,7 @@ class Shape:
         markup = tag("path", {"d": data, "fill": self.kit["k:pattern"]}) if "k:pattern" in self.kit else ""
         markup += details()
         if "k:pleats" in self.kit:
-            own = scope.variables.get("c", "white").split("~")[-1]
-            markup += expand_markup(sewing.pleats(self.kit["k:pleats"], self.uncut_points).replace("{c}", own))
+            markup += expand_markup(sewing.pleats(self.kit["k:pleats"], self.uncut_points, scope.tint("white")))
         del scope.drawing.boxes[covered:]
         return markup
 

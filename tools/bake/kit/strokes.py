@@ -16,7 +16,7 @@ class Stroke:
     def __init__(self, text, scope):
         styles, widths, colours = values.words(text, STYLES)
         (self.style,) = values.padded(styles, "")
-        own = scope.variables.get("c", "plum").split("~")[-1]
+        own = scope.tint("plum")
         (tint,) = values.padded(colours, own if self.style == "cord" else f"{own}!/45")
         self.colour = colour.parse(tint)
         (self.width,) = values.padded(widths, {"taper": 3.0, "tip": 3.0, "cord": 6.0, "dots": 3.0}.get(self.style, 1.6))

@@ -18,7 +18,7 @@ def bake_dictionary(name, path, index):
 
 
 def _collection(lines):
-    """Lines of "key = value" make a dictionary, lines of "- value" an array; without a value, what is indented below."""
+    """Lines of "key = value" make a dictionary and lines of "- value" an array. Indented lines are a value too."""
     if lines and all(line.text.startswith("-") for line in lines):
         return [_value(line, line.text[1:]) for line in lines]
     entries = {}

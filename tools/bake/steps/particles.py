@@ -82,8 +82,8 @@ def _timing(options):
     if options["time"] == "forever":
         return {"duration": -1}
     # An emitter that stops before its first particles die must hurry to use them all.
-    seconds = float(options["time"])
-    return {"duration": seconds, "emissionRate": int(options["count"]) / min(seconds, values.numbers(options["life"])[0])}
+    seconds, life = float(options["time"]), values.numbers(options["life"])[0]
+    return {"duration": seconds, "emissionRate": int(options["count"]) / min(seconds, life)}
 
 
 def _motion(options):

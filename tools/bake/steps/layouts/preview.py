@@ -56,8 +56,8 @@ def _text(node, text, width, height):
     anchor_x, anchor_y = (0.5, 0.5) if width else node["AnchorPoint"].values()
     font = {"font-size": size, "text-anchor": _TEXT_ANCHORS.get(anchor_x, "middle")}
     font["fill"] = _css(node.get("TextColor") or node.get("CColor") or nodes.rgb("white"))
-    top = (anchor_y - 1) * len(lines)
-    spans = [tag("tspan", {"x": 0, "y": (top + row + 0.8) * size * 1.2}, escape(line)) for row, line in enumerate(lines)]
+    first = (anchor_y - 1) * len(lines) + 0.8
+    spans = [tag("tspan", {"x": 0, "y": (first + row) * size * 1.2}, escape(line)) for row, line in enumerate(lines)]
     return tag("text", font | {"transform": f"matrix(1 0 0 -1 {width / 2} {height / 2})"}, "".join(spans))
 
 

@@ -60,20 +60,27 @@ def _add_keys(words, root, tracks, start):
     """Adds "node property time=value [easing] ..." to its track, and returns its last frame."""
     if len(words) < 3 or words[1] not in _PROPERTIES:
         raise BakeError(f'expected a node, one of {", ".join(_PROPERTIES)}, and keys')
-    tag, node = next(((tag, node) for tag, node in enumerate(nodes.walk(root)) if tag and node["Name"] == words[0]), (0, None))
-    if not node:
-        raise BakeError(f'no node "{words[0]}"')
-    node["ActionTag"] = tag
+    node = _tagged(root, words[0])
     name, read = _PROPERTIES[words[1]]
     keys = _keys(words[2:], lambda text: read(text, node), start)
     rest = _at_rest(node).get(name)
-    track = tracks.setdefault((tag, name), [rest | {"FrameIndex": 0, "Tween": False}] if rest and start else [])
+    opening = [rest | {"FrameIndex": 0, "Tween": False}] if rest and start else []
+    track = tracks.setdefault((node["ActionTag"], name), opening)
     if rest and keys[0]["FrameIndex"] > start:
         keys.insert(0, keys[0] | {"FrameIndex": start, "Tween": False})
     track += keys
     if any(a["FrameIndex"] >= b["FrameIndex"] for a, b in zip(track, track[1:])):
         raise BakeError("keys must come in order, at least a frame apart")
     return keys[-1]["FrameIndex"]
+
+
+def _tagged(root, name):
+    """The first node of that name below the root, with its place in the document as its action tag."""
+    for tag, node in enumerate(nodes.walk(root)):
+        if tag and node["Name"] == name:
+            node["ActionTag"] = tag
+            return node
+    raise BakeError(f'no node "{name}"')
 
 
 def _keys(words, read, start):
