@@ -6,10 +6,12 @@
 #include "framework/host/HostFacts.h"
 #include "framework/host/HostServices.h"
 #include "framework/utils/Audio.h"
+#include "framework/utils/BezierPaths.h"
 #include "framework/utils/Files.h"
 #include "framework/utils/Geometry.h"
 #include "framework/utils/Nodes.h"
 #include "framework/utils/Random.h"
+#include "framework/utils/Screenshots.h"
 #include "framework/utils/Strings.h"
 #include "framework/utils/Time.h"
 
@@ -18,7 +20,7 @@ namespace vellory {
 // clang-format off
 struct RQUtils : Strings, Files, Time, Random, Geometry, Nodes,
                  HostBridge, HostFacts, HostServices, Ads,
-                 Audio {};
+                 Audio, Screenshots, BezierPaths {};
 // clang-format on
 
 } // namespace vellory
