@@ -50,6 +50,7 @@ public:
     float getSystemFontSize() const { return m_systemFontSize; }
     void setSystemFontSize(float size);
 
+    bool isTrueType() const { return m_kind == Kind::TrueType; }
     /// The size of whichever of the two is in use.
     float getFontSize() const { return m_kind == Kind::TrueType ? m_ttf.fontSize : m_systemFontSize; }
     void setFontSize(float size);

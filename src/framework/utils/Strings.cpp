@@ -73,10 +73,11 @@ std::vector<std::string> Strings::split(std::string_view text, std::string_view 
     return pieces;
 }
 
-std::vector<std::string> Strings::fields(std::string_view text, char separator)
+std::vector<std::string> Strings::fields(std::string_view text, std::string_view separator)
 {
     std::vector<std::string> pieces;
-    for (std::size_t end = 0; (end = text.find(separator)) != npos; text.remove_prefix(end + 1))
+    for (std::size_t end = 0; !separator.empty() && (end = text.find(separator)) != npos;
+         text.remove_prefix(end + separator.size()))
         pieces.emplace_back(text.substr(0, end));
     pieces.emplace_back(text);
     return pieces;

@@ -32,7 +32,11 @@ struct Strings {
     static std::vector<std::string> split(std::string_view text, std::string_view delimiters);
 
     /// The pieces between single separators, empty ones included.
-    static std::vector<std::string> fields(std::string_view text, char separator);
+    static std::vector<std::string> fields(std::string_view text, std::string_view separator);
+    static std::vector<std::string> fields(std::string_view text, char separator)
+    {
+        return fields(text, {&separator, 1});
+    }
 
     /// Reads "{x,y}"; without a comma nothing changes.
     static void parsePositionCString(std::string_view text, float& x, float& y);
