@@ -16,8 +16,6 @@ public:
     using SelectedCallback = std::function<void(Node*, bool)>;
 
     static constexpr int kNoTouch = -1;
-    /// Posted when an advertisement covers the screen: every node that holds a finger lets go of it.
-    static constexpr const char* kReleaseTouchesEvent = "_qvGetFreeStartedRQBase";
     /// Targets for `runActionFadeTo`, which then starts from transparent.
     static constexpr int kCurrentOpacity = -1;
     static constexpr int kSavedOpacity = -2;
@@ -328,8 +326,11 @@ protected:
 
     const std::optional<TouchArea>& getTouchArea() const { return m_touchArea; }
     const PictureSwap& getDisabledSwap() const { return m_disabledSwap; }
+    /// Unlike `setMoveAble`, never starts listening.
+    void storeMoveAble(bool moveAble) { m_moveAble = moveAble; }
     /// A node without a parent stands in the world itself.
     Vec2 toParentSpace(Vec2 world) const;
+    static void showInGray(Node& node, bool gray);
     /// Visits the children that are framework nodes.
     void forEachRQChild(const std::function<void(RQBase&)>& visit) const;
 
@@ -371,6 +372,7 @@ private:
         std::uint8_t opacity = kOpaque;
     };
     struct Following {
+        bool active = false;
         WeakPtr<Node> leader;
         Vec2 offset{0, 0};
         bool scale = false;
@@ -389,6 +391,8 @@ private:
         bool headingUp = false;
 
         bool isDown() const { return id != kNoTouch; }
+        bool isFollowed() const { return isDown() && !endedByCode; }
+        void trackTravel(Vec2 world);
         void trackHeading(Vec2 world);
     };
     struct Pinch {
@@ -400,6 +404,8 @@ private:
     };
 
     void listenIfAble(bool able);
+    void deriveClickAble();
+    void deriveMoveAble();
     void addListener(EventListener* listener);
     void addOneByOneListener();
     void addAllAtOnceListener();
@@ -410,17 +416,18 @@ private:
     void releaseTouch();
     void resetTouch();
     RQTouchEvent makeEvent(const Touch& touch);
-    bool drag(const Touch& touch);
+    void drag(const Touch& touch);
     Vec2 proposePosition(Vec2 finger) const;
     void click(RQTouchEvent& event);
-    bool showsPress() const;
+    void showPress(bool pressed);
 
     void pivotBetweenFingers(Vec2 secondFinger);
     void zoomBy(double spread);
     void twistTo(double angle);
 
     void catchUpWithLeader();
-    bool fadesAsOne() const;
+    bool hasOwnFade() const;
+    void copyResponses(const RQBase& source);
 
     Node& m_node;
 

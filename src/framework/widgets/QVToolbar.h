@@ -45,12 +45,10 @@ public:
     void onEnter() override;
 
 private:
-    bool pressBackKey();
+    void pressBackKey();
     RQButton* findBackKeyTarget() const;
 
     static inline bool s_backKeyEnabled = true;
-    static inline std::int64_t s_lastBackKeyMs = 0;
-    static inline std::int64_t s_lastMenuKeyMs = 0;
 
     TouchCallback m_onButtonClick;
     std::function<void()> m_onBackKey;

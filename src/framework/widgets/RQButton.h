@@ -54,7 +54,7 @@ public:
 private:
     Label& requireTitle();
     void attachTitle(Label* label);
-    bool playClickBounce();
+    void playClickBounce();
     void squash();
     void springBack(Action* spring);
 

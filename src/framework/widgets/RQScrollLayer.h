@@ -165,6 +165,7 @@ private:
     void placeItem(const RQScrollItem& item, float slotStart);
     void prepareItem(const RQScrollItem& item, float slotStart, const RQScrollLayout& layout);
     void shareTouchesWith(RQBase& content) const;
+    float slotEdgeBetween(const Node& before, const Node& after) const;
     void onItemClick(Node* node, RQTouchEvent* event);
     void startPaging();
 

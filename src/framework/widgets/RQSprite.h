@@ -60,10 +60,12 @@ protected:
     /// A background load has failed, which leaves the placeholder on show.
     virtual void asyncLoadFailCallback() {}
 
-    void setSpriteLoaded(bool loaded) { m_loaded = loaded; }
+    void markLoaded(const std::string& file);
+    void markUnloaded() { m_loaded = false; }
 
 private:
     void loadInBackground();
+    void swapTo(const std::string& file, bool async);
     void keepingPose(const std::function<void()>& change);
 
     std::string m_file;

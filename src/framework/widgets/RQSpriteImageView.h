@@ -43,7 +43,7 @@ protected:
 
 private:
     bool hasKeptSize() const { return m_keepsSize && !m_keptSize.isZero(); }
-    void rebuildPicture();
+    bool showPicture(NineSliceSprite* picture);
     void fitPicture();
 
     RefPtr<NineSliceSprite> m_picture;
