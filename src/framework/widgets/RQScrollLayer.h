@@ -27,6 +27,9 @@ struct RQScrollLayout {
     float offset = 0;
 };
 
+bool compareNodeByPositionX(const Node* a, const Node* b);
+bool compareNodeByPositionY(const Node* a, const Node* b);
+
 /// A "position" here is the layer's coordinate along its axis. An item's node carries its index as its tag.
 class RQScrollLayer : public RQLayer {
 public:
@@ -92,10 +95,10 @@ public:
     /// Measures the items again.
     void refreshScrollContent();
 
-    float getMinPosition() const;
-    float getMaxPosition() const;
+    float getMinPosition() const { return isHScrollbox() ? endPosition() : startPosition(); }
+    float getMaxPosition() const { return isHScrollbox() ? startPosition() : endPosition(); }
     Vec2 getFirstPagePosition() const { return m_firstPagePosition; }
-    Vec2 getLastPagePosition() const;
+    Vec2 getLastPagePosition() const { return withAlong(getPosition(), endPosition()); }
     /// How far the list scrolls to put the items up to and including this one behind it.
     float getItemScrollPosition(int index) const;
 
@@ -159,25 +162,35 @@ private:
     float slotLength(int index) const { return along(m_items[index]->getSlotSize()); }
     /// The unscaled length of the first `count` slots, each with a gap after it.
     float lengthOfSlots(int count, float gap) const;
-    float farthestPosition() const;
+    float leadingEdge(const Rect& box) const { return along(box.at(Anchor::kTopLeft)); }
+    float trailingEdge(const Rect& box) const { return along(box.at(Anchor::kBottomRight)); }
+
+    float startPosition() const;
+    float endPosition() const;
+    float keepInRange(float position) const;
+    void setScrollPaused(bool paused);
+    void glideTo(float position, float seconds, std::optional<float> overshoot = {});
+    void jumpTo(float position);
 
     void setWindow(const Rect& scrollRect, const Rect& touchRect, bool clip);
     void placeItem(const RQScrollItem& item, float slotStart);
     void prepareItem(const RQScrollItem& item, float slotStart, const RQScrollLayout& layout);
     void shareTouchesWith(RQBase& content) const;
-    float slotEdgeBetween(const Node& before, const Node& after) const;
+    Children getChildrenInOrder() const;
+    float edgeBetween(const Node& before, const Node& after) const;
+    float contentStart() const;
     void onItemClick(Node* node, RQTouchEvent* event);
-    void startPaging();
 
     float insertionPosition(int index) const;
     void shiftItemsFrom(int index, float distance, float duration, float wait);
     void finishEditAfter(const char* key, float seconds, std::function<void()> step, ListCallback done);
 
+    void startPaging();
+    float lastPage() const;
     void turnPageAfter(float drag);
-    void fling(float target);
-    void glideTo(float position, float seconds, std::optional<float> overshoot = {});
     void reportPage();
 
+    static constexpr float kGlideSeconds = 0.3f;
     static inline int s_scheduleNo = 0;
 
     RQScrollItem::List m_items;
