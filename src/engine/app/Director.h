@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vellory {
@@ -26,7 +27,7 @@ public:
     ~Director();
 
     View& getView() { return m_view; }
-    Renderer& getRenderer();
+    Renderer& getRenderer() { return *m_renderer; }
 
     /// The design size.
     const Size& getWinSize() const { return m_view.getDesignSize(); }
@@ -78,9 +79,9 @@ private:
     std::unique_ptr<Renderer> m_renderer;
     std::vector<std::function<void()>> m_shutdownActions;
     double m_frameInterval = 1.0 / 60;
-    std::int64_t m_lastFrameTime = 0;
+    std::optional<std::int64_t> m_lastFrameTime;
     bool m_loopRunning = true;
-    bool m_skipNextStep = true;
+    bool m_skipNextStep = false;
     bool m_ended = false;
 };
 

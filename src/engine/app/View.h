@@ -31,9 +31,9 @@ public:
     RenderTarget getRenderTarget() const;
 
 private:
-    Size m_frameSize;
-    Size m_designSize;
-    Rect m_visibleRect;
+    Size m_frameSize{1, 1};
+    Size m_designSize{1, 1};
+    Rect m_visibleRect{0, 0, 1, 1};
     float m_scale = 1;
 };
 

@@ -26,6 +26,7 @@ public:
     /// Opens it and gives the director's view its size. Null when there is no display or no GL,
     /// and `error` then says so in plain words.
     static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
+    Window() = default;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     /// Shuts the director down first, so that nothing outlives GL.
@@ -43,8 +44,9 @@ public:
     SDL_Window* getHandle() const { return m_handle; }
 
 private:
-    Window() = default;
+    bool create(const WindowOptions& options);
 
+    bool m_hasVideo = false;
     SDL_Window* m_handle = nullptr;
     void* m_context = nullptr;
 };

@@ -48,6 +48,8 @@ public:
     bool saveToFile(const std::string& fullPath, bool keepAlpha = true) const;
 
 private:
+    std::size_t offsetOf(int x, int y) const;
+
     int m_width;
     int m_height;
     AlphaMode m_mode;

@@ -31,12 +31,13 @@ public:
     void setMatrix(const Mat4& matrix);
 
 private:
-    void build();
+    /// Compiles and links on the first call; tells whether that succeeded.
+    bool build();
 
     std::string m_vertexSource;
     std::string m_fragmentSource;
     GLName m_glName;
-    bool m_failed = false;
+    bool m_linked = false;
     std::map<std::string, int, std::less<>> m_uniforms;
 };
 

@@ -36,6 +36,8 @@ private:
     struct Uniform {
         std::string name;
         UniformValue value;
+
+        bool operator==(const Uniform&) const = default;
     };
 
     void set(std::string_view name, UniformValue value);

@@ -15,7 +15,7 @@ class RenderTexture : public Node {
 public:
     /// Transparent at first. Null when a side is below 1 or too large.
     static RenderTexture* create(int width, int height);
-    RenderTexture();
+    RenderTexture(int width, int height);
     ~RenderTexture() override;
 
     /// Clears the picture and draws `node` and its children into it, at once and at any time. The node stands as it
@@ -33,8 +33,6 @@ public:
     bool saveToFile(const std::string& fullPath) const;
 
 private:
-    bool initWithSize(int width, int height);
-
     std::unique_ptr<Framebuffer> m_framebuffer;
     RefPtr<Sprite> m_sprite;
 };

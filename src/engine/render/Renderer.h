@@ -16,7 +16,9 @@
 namespace vellory {
 
 class Framebuffer;
+class PassPlayer;
 class ProgramState;
+class RenderPass;
 class Texture;
 
 /// What geometry is drawn with. Consecutive geometry of equal material is one draw call.
@@ -43,6 +45,12 @@ struct RenderTarget {
 struct RenderStats {
     int drawCalls = 0;
     int vertices = 0;
+
+    void addDrawCall(int vertexCount)
+    {
+        ++drawCalls;
+        vertices += vertexCount;
+    }
 };
 
 class Renderer {
@@ -63,7 +71,7 @@ public:
                        std::span<const std::uint16_t> indices, const Mat4& transform);
 
     /// Runs `command` at this point of the drawing, to call GL itself. It finds the viewport, scissor and stencil set,
-    /// a cleared depth buffer, and no buffer bound or attribute enabled; it need not restore anything but those two.
+    /// a depth buffer, and no buffer bound or attribute enabled; it need not restore anything.
     /// A capture of two pointers at most costs no allocation.
     void drawCustom(std::function<void()> command);
     /// For custom commands: takes the world to clip space, with z from -kDepthRange to kDepthRange.
@@ -74,7 +82,7 @@ public:
     /// For custom commands: blending as the batcher would set it.
     static void applyBlend(BlendFunc blend);
     /// For custom commands: adds a draw call to the statistics.
-    void countDrawCall(int vertices);
+    void countDrawCall(int vertices) { m_stats.addDrawCall(vertices); }
 
     /// A world rectangle in the pixels of the current target, be that the window or a capture.
     PixelRect toPixels(const Rect& world) const;
@@ -92,18 +100,18 @@ public:
     BlendEquation getBlendEquation() const;
 
     /// Counted since the last reset; the director resets them as each frame's drawing starts.
-    const RenderStats& getStats() const;
-    void resetStats();
+    const RenderStats& getStats() const { return m_stats; }
+    void resetStats() { m_stats = {}; }
 
     static constexpr float kDepthRange = 1024;
 
 private:
-    struct Pass;
-    class Backend;
+    RenderPass& currentPass() const;
 
-    std::vector<std::unique_ptr<Pass>> m_passes;
+    std::vector<std::unique_ptr<RenderPass>> m_passes; ///< by depth, kept for their memory
     std::size_t m_depth = 0;
-    std::unique_ptr<Backend> m_backend;
+    std::unique_ptr<PassPlayer> m_player;
+    RenderStats m_stats;
 };
 
 } // namespace vellory

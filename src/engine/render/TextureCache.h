@@ -9,11 +9,10 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 namespace vellory {
 
-class ImageDecoder;
+class BackgroundLoader;
 
 /// The premultiplied-alpha switch: while one of these lives, the pictures that its thread loads keep straight alpha.
 class StraightAlphaScope {
@@ -41,7 +40,7 @@ public:
     /// Exactly one of the callbacks runs, on the main thread: at once for a cached picture, else in a later frame.
     void loadAsync(const std::string& path, std::function<void(Texture*)> onLoaded,
                    std::function<void()> onFailed = {});
-    bool hasPendingLoads() const { return !m_requests.empty(); }
+    bool hasPendingLoads() const;
     /// Runs the callbacks of the background loads that have finished. The director calls it every frame.
     void deliverFinishedLoads();
     /// Blocks until every background load is decoded, so that the next frame delivers them all.
@@ -61,23 +60,12 @@ public:
     void removeAll();
 
 private:
-    struct Entry {
-        RefPtr<Texture> texture;
-        std::string fullPath;
-    };
-    struct Request {
-        std::string path;
-        std::function<void(Texture*)> onLoaded;
-        std::function<void()> onFailed;
-    };
-
-    RefPtr<Texture> store(const std::string& key, Entry entry);
-    void answerRequests(const std::string& path, Texture* texture);
+    const std::string& resolve(const std::string& key) const;
 
     mutable std::mutex m_mutex;
-    std::unordered_map<std::string, Entry> m_entries;
-    std::vector<Request> m_requests;
-    std::unique_ptr<ImageDecoder> m_decoder;
+    std::unordered_map<std::string, RefPtr<Texture>> m_textures; ///< by full path or key
+    std::unordered_map<std::string, std::string> m_fullPaths;    ///< by the path that was asked for
+    std::unique_ptr<BackgroundLoader> m_loader;
 };
 
 } // namespace vellory

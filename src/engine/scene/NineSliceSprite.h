@@ -27,6 +27,8 @@ public:
     void draw(Renderer& renderer, const Mat4& transform) override;
 
 private:
+    Rect getStretchedPart() const;
+
     Rect m_capInsets;
     bool m_scale9Enabled = true;
 };

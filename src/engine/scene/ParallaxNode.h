@@ -18,6 +18,7 @@ public:
     /// does.
     static void setVisitOffset(Vec2 offset);
 
+    void setPosition(Vec2 position) override;
     void visit(Renderer& renderer, const Mat4& parentTransform) override;
 
 private:

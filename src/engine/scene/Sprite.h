@@ -48,12 +48,14 @@ public:
     bool isFlippedX() const { return m_flippedX; }
     bool isFlippedY() const { return m_flippedY; }
 
-    virtual void setBlendFunc(BlendFunc blend) { m_blend = blend; }
+    virtual void setBlendFunc(BlendFunc blend);
     BlendFunc getBlendFunc() const { return m_blend; }
 
     void draw(Renderer& renderer, const Mat4& transform) override;
 
 protected:
+    void onTintChanged() override;
+
     Material getMaterial() const;
     Color4 getVertexColor() const;
     /// A quad over `area` that shows `part` of the picture, both corners given as fractions from its bottom left.
@@ -62,9 +64,12 @@ protected:
     Rect getPictureArea() const;
 
 private:
+    static BlendFunc usualBlendFor(const Texture* texture);
+
     void show(Texture* texture, const Rect& rect, bool rotated);
     void takeMargins(const SpriteFrame& frame);
     void rebuildQuad();
+    Vec2 textureCoordinateAt(Vec2 fraction) const;
 
     RefPtr<Texture> m_texture;
     Quad m_quad{};

@@ -17,7 +17,7 @@ public:
     /// Null when no loaded sheet has it.
     SpriteFrame* find(const std::string& name) const;
 
-    /// Drops the frames that nothing else holds.
+    /// Drops the frames of the sheets that nothing else holds.
     void removeUnused();
     void removeAll() { m_frames.clear(); }
 

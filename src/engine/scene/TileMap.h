@@ -1,4 +1,4 @@
-// A map of square-gridded tiles read from a TMX file; each tile layer is a child node of that name.
+// A map of tiles on a square grid, read from a TMX file; each tile layer is a child node of that name.
 #pragma once
 
 #include "engine/scene/Node.h"

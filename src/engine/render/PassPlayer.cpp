@@ -1,0 +1,219 @@
+#include "engine/render/PassPlayer.h"
+
+#include "engine/render/GL.h"
+
+namespace vellory {
+
+namespace {
+
+constexpr std::string_view kColorSource = "void main() { gl_FragColor = v_fragmentColor; }";
+constexpr std::string_view kTextureSource = "void main() { gl_FragColor = texture2D(u_texture, v_texCoord); }";
+constexpr std::string_view kTintedTextureSource =
+    "void main() { gl_FragColor = v_fragmentColor * texture2D(u_texture, v_texCoord); }";
+constexpr std::string_view kMaskSource = R"(
+uniform float u_threshold;
+
+void main()
+{
+    if (v_fragmentColor.a * texture2D(u_texture, v_texCoord).a <= u_threshold)
+        discard;
+    gl_FragColor = vec4(0.0);
+})";
+
+constexpr GLuint kAllStencilBits = 0xFF;
+
+RefPtr<Texture> makeWhiteTexture()
+{
+    const auto pixel = makeRef<Image>(1, 1);
+    pixel->setPixel(0, 0, withAlpha(kWhite));
+    return makeRef<Texture>(*pixel);
+}
+
+void setEnabled(GLenum capability, bool enabled)
+{
+    enabled ? glEnable(capability) : glDisable(capability);
+}
+
+void setColorWrites(bool enabled)
+{
+    glColorMask(enabled, enabled, enabled, enabled);
+}
+
+void setViewport(const PixelRect& viewport)
+{
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+}
+
+void setAttributesEnabled(bool enabled)
+{
+    for (const GLuint attribute : {Program::kPosition, Program::kColor, Program::kTexCoord})
+        enabled ? glEnableVertexAttribArray(attribute) : glDisableVertexAttribArray(attribute);
+}
+
+void pointAttributesAt(const Vertex* first)
+{
+    glVertexAttribPointer(Program::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first->position);
+    glVertexAttribPointer(Program::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first->color);
+    glVertexAttribPointer(Program::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first->uv);
+}
+
+/// What batches take for granted, and custom commands may have changed.
+void resetState()
+{
+    for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_DITHER})
+        glDisable(capability);
+    setColorWrites(true);
+    glDepthMask(GL_TRUE);
+    glStencilMask(kAllStencilBits);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glActiveTexture(GL_TEXTURE0);
+    setAttributesEnabled(true);
+}
+
+void clear(const RenderPass& pass)
+{
+    const Vec4 color =
+        Vec4(pass.getClearColor().r, pass.getClearColor().g, pass.getClearColor().b, pass.getClearColor().a) / 255.0f;
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear((pass.needsClear() ? GL_COLOR_BUFFER_BIT : 0) |
+            (pass.needsDepthAndStencil() ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+}
+
+void applyScissor(const PixelRect& box, const RenderTarget& target)
+{
+    setEnabled(GL_SCISSOR_TEST, box != target.extent);
+    glScissor(box.x, target.framebuffer ? target.extent.height - box.end() : box.y, box.width, box.height);
+}
+
+void applyStencil(const StencilState& stencil)
+{
+    const bool writing = stencil.writtenBit != 0;
+    setEnabled(GL_STENCIL_TEST, writing || stencil.testedBits != 0);
+    setColorWrites(!writing);
+    glStencilMask(stencil.writtenBit);
+    glStencilFunc(writing ? GL_ALWAYS : GL_EQUAL, writing ? stencil.writtenBit : stencil.expected, stencil.testedBits);
+    glStencilOp(GL_KEEP, GL_KEEP, writing ? GL_REPLACE : GL_KEEP);
+}
+
+// Alpha is always added: subtracting it would punch holes into captures.
+void applyEquation(BlendEquation equation)
+{
+    switch (equation) {
+    case BlendEquation::Add: return glBlendEquation(GL_FUNC_ADD);
+    case BlendEquation::Subtract: return glBlendEquationSeparate(GL_FUNC_SUBTRACT, GL_FUNC_ADD);
+    case BlendEquation::ReverseSubtract: return glBlendEquationSeparate(GL_FUNC_REVERSE_SUBTRACT, GL_FUNC_ADD);
+    }
+}
+
+} // namespace
+
+PassPlayer::PassPlayer()
+    : m_colorProgram(makeRef<Program>(kColorSource)),
+      m_textureProgram(makeRef<Program>(kTextureSource)),
+      m_tintedTextureProgram(makeRef<Program>(kTintedTextureSource)),
+      m_maskProgram(makeRef<Program>(kMaskSource)),
+      m_white(makeWhiteTexture())
+{
+}
+
+void PassPlayer::applyBlend(BlendFunc blend)
+{
+    setEnabled(GL_BLEND, blend != kBlendReplace);
+    const auto source = static_cast<GLenum>(blend.source);
+    const auto destination = static_cast<GLenum>(blend.destination);
+    // Straight alpha must not weigh itself, or a capture would turn translucent wherever such a picture is.
+    glBlendFuncSeparate(source, destination, blend == kBlendStraight ? GL_ONE : source, destination);
+}
+
+void PassPlayer::play(const RenderPass& pass, RenderStats& stats)
+{
+    const RenderTarget& target = pass.getTarget();
+    Framebuffer* framebuffer = chooseFramebuffer(pass);
+    if (framebuffer)
+        framebuffer->bind(pass.needsDepthAndStencil());
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    resetState();
+    clear(pass);
+    setViewport(target.viewport);
+    for (const RenderCommand& command : pass.getCommands())
+        run(pass, command, stats);
+    if (framebuffer != target.framebuffer)
+        copyToWindow(framebuffer->getTexture(), target.extent);
+}
+
+Framebuffer* PassPlayer::chooseFramebuffer(const RenderPass& pass)
+{
+    const RenderTarget& target = pass.getTarget();
+    if (target.framebuffer)
+        return target.framebuffer;
+    if (!pass.needsDepthAndStencil())
+        m_standIn.reset();
+    else if (!m_standIn || m_standIn->getTexture().getWidth() != target.extent.width ||
+             m_standIn->getTexture().getHeight() != target.extent.height)
+        m_standIn.emplace(target.extent.width, target.extent.height);
+    return m_standIn ? &*m_standIn : nullptr;
+}
+
+void PassPlayer::run(const RenderPass& pass, const RenderCommand& command, RenderStats& stats)
+{
+    applyScissor(command.state.scissor, pass.getTarget());
+    applyStencil(command.state.stencil);
+    applyEquation(command.state.equation);
+
+    if (command.kind == RenderCommand::Kind::ClearStencilBit) {
+        glClear(GL_STENCIL_BUFFER_BIT);
+    } else if (command.kind == RenderCommand::Kind::Custom) {
+        setAttributesEnabled(false);
+        command.custom();
+        resetState();
+        setViewport(pass.getTarget().viewport);
+    } else if (useProgram(command, pass.getProjection())) {
+        (command.texture ? command.texture : m_white)->bind();
+        applyBlend(command.opaque ? kBlendReplace : command.blend);
+        pointAttributesAt(pass.getVertices() + command.firstVertex);
+        const auto count = static_cast<GLsizei>(command.indexCount);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, pass.getIndices() + command.firstIndex);
+        stats.addDrawCall(count);
+    }
+}
+
+bool PassPlayer::useProgram(const RenderCommand& command, const Mat4& projection)
+{
+    const StencilState& stencil = command.state.stencil;
+    const bool isCustom = command.program && stencil.writtenBit == 0;
+    Program& program = isCustom ? command.program->getProgram() : standardProgramFor(command);
+    if (!(isCustom ? command.program->apply() : program.use()))
+        return false;
+    program.setMatrix(projection);
+    if (&program == m_maskProgram)
+        glUniform1f(program.getUniformLocation("u_threshold"), stencil.alphaThreshold);
+    return true;
+}
+
+// The less a shader does, the likelier a software rasteriser is to have a hand-written loop for it.
+Program& PassPlayer::standardProgramFor(const RenderCommand& command) const
+{
+    if (command.state.stencil.writtenBit != 0)
+        return command.state.stencil.alphaThreshold < 1 ? *m_maskProgram : *m_colorProgram;
+    if (!command.texture)
+        return *m_colorProgram;
+    return command.untinted ? *m_textureProgram : *m_tintedTextureProgram;
+}
+
+void PassPlayer::copyToWindow(Texture& picture, const PixelRect& extent)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    resetState();
+    setViewport(extent);
+    applyBlend(kBlendReplace);
+    m_textureProgram->use();
+    m_textureProgram->setMatrix(Mat4(1));
+    picture.bind();
+    const Quad everything = Quad::over({-1, -1, 2, 2}, withAlpha(kWhite), {0, 1}, {1, 0});
+    pointAttributesAt(&everything.bottomLeft);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+} // namespace vellory
