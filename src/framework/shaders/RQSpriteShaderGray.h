@@ -2,12 +2,17 @@
 #pragma once
 
 #include "engine/render/Program.h"
+#include "framework/widgets/RQSprite.h"
 
 namespace vellory {
 
-class RQSpriteShaderGray {
+class RQSpriteShaderGray : public RQSprite {
 public:
+    static RQSpriteShaderGray* create(const std::string& file);
     static Program* getShader();
+
+protected:
+    virtual void onInit() { setGrayEnabled(true, true); }
 };
 
 } // namespace vellory
