@@ -1,5 +1,6 @@
 #include "engine/files/Json.h"
 
+#include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/files/FileUtils.h"
@@ -16,8 +17,7 @@ namespace {
 
 const Json& null()
 {
-    static const Json value;
-    return value;
+    return immortal<Json>();
 }
 
 bool equalInAnyCase(std::string_view a, std::string_view b)

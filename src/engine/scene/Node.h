@@ -163,6 +163,7 @@ public:
     std::size_t getNumberOfRunningActions() const { return m_actions.size(); }
     void stopAction(Action* action);
     void stopActionByTag(int tag);
+    void stopAllActionsByTag(int tag);
     void stopAllActions();
 
     void schedule(std::string key, Scheduler::Callback callback, Timing timing = {});

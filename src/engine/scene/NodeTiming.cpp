@@ -47,6 +47,12 @@ void Node::stopActionByTag(int tag)
     stopAction(getActionByTag(tag));
 }
 
+void Node::stopAllActionsByTag(int tag)
+{
+    while (Action* action = getActionByTag(tag))
+        stopAction(action);
+}
+
 void Node::stopAllActions()
 {
     for (const RefPtr<Action>& action : std::exchange(m_actions, {}))

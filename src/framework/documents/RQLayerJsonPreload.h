@@ -8,9 +8,11 @@
 #include "framework/documents/PreloadInfo.h"
 
 #include <memory>
-#include <string_view>
 
 namespace vellory {
+
+class PreloadWorkers;
+struct PreloadJob;
 
 /// Every call belongs to the main thread.
 class RQLayerJsonPreload : public Ref {
@@ -41,20 +43,18 @@ public:
     void cancelAll();
 
 private:
-    struct Job;
-    class Workers;
-
     void start(PreloadInfo task);
-    void queue(std::unique_ptr<Job> job);
+    void queue(std::unique_ptr<PreloadJob> job);
     void pump();
-    void startNestedDocuments(Job& job);
-    void loadPictures(std::unique_ptr<Job> job);
+    void startNestedDocuments(PreloadJob& job);
+    void loadPictures(std::unique_ptr<PreloadJob> job);
     void countPictureDone();
     void onAllPicturesDone();
-    static void finish(const Job& job);
+    static void finish(const PreloadJob& job);
 
-    std::unique_ptr<Workers> m_workers;
-    std::shared_ptr<Job> m_current; // whose pictures are loading
+    std::unique_ptr<PreloadWorkers> m_workers;
+    std::unique_ptr<PreloadJob> m_current; // whose pictures are loading
+    unsigned m_cancellations = 0;
     std::size_t m_picturesDone = 0;
     int m_taskCount = 0;
 };

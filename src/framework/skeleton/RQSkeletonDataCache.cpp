@@ -2,6 +2,7 @@
 
 #include "engine/core/Immortal.h"
 #include "engine/files/Json.h"
+#include "framework/documents/RQLayerJsonPreload.h"
 #include "framework/utils/DebugLog.h"
 
 namespace vellory {
@@ -51,6 +52,16 @@ RQSkeletonData* RQSkeletonDataCache::addSkeletonData(const std::string& jsonPath
     // Another thread may have loaded it meanwhile; the first to store wins.
     const std::lock_guard lock(m_mutex);
     return m_entries.try_emplace(jsonPath, std::move(loaded)).first->second;
+}
+
+void RQSkeletonDataCache::addSkeletonDataAsync(const std::string& jsonPath, const std::string& atlasPath,
+                                               void* userData, LoadedCallback callback)
+{
+    const auto report = [atlasPath, callback = std::move(callback)](const std::string& path, void* data) {
+        if (callback)
+            callback(path, atlasPath, data);
+    };
+    RQLayerJsonPreload::getInstance().asyncPreloadSpine(jsonPath, atlasPath, userData, report);
 }
 
 void RQSkeletonDataCache::removeSkeletonData(const std::string& jsonPath)

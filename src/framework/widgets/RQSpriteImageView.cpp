@@ -120,6 +120,15 @@ void RQSpriteImageView::setGrayEnabled(bool gray, bool recursive)
     RQSprite::setGrayEnabled(gray, recursive);
 }
 
+void RQSpriteImageView::visit(Renderer& renderer, const Mat4& parentTransform)
+{
+    if (m_picture) {
+        m_picture->setFlippedX(isFlippedX());
+        m_picture->setFlippedY(isFlippedY());
+    }
+    RQSprite::visit(renderer, parentTransform);
+}
+
 RQBase* RQSpriteImageView::clone(bool withCallbacks, bool withPlainChildren)
 {
     RQSpriteImageView* copy = create();

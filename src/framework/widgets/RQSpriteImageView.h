@@ -34,6 +34,8 @@ public:
     void loadSpriteTexture(bool async) override;
     void loadLazySpriteTexture() override;
 
+    void visit(Renderer& renderer, const Mat4& parentTransform) override;
+
     RQBase* clone(bool withCallbacks = false, bool withPlainChildren = true) override;
 
 protected:
