@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/Plist.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -40,6 +41,15 @@ private:
 
 SharedWindow& s_window = *static_cast<SharedWindow*>(testing::AddGlobalTestEnvironment(new SharedWindow));
 
+/// The game's three faces, straight from their packages, so that labels work without a baked pack.
+ValueMap fontTable()
+{
+    const auto face = [](const std::string& file) { return Value(ValueMap{{"file", "/usr/share/fonts/" + file}}); };
+    return {{"default", face("truetype/quicksand/Quicksand-Bold.ttf")},
+            {"fallback", face("truetype/wqy/wqy-microhei.ttc")},
+            {"faces", ValueMap{{"fonts/Monotype Corsiva.TTF", face("opentype/lobstertwo/LobsterTwo-BoldItalic.otf")}}}};
+}
+
 int framesIn(float seconds)
 {
     return std::max(1L, std::lround(seconds * 60));
@@ -72,6 +82,7 @@ EngineTest::EngineTest()
     Clock::freezeAt(kStartOfTime);
     FileUtils::setResourceRoot(resourcePath());
     FileUtils::setWritablePath(writablePath());
+    writeText("fonts/fonts.plist", Plist::print(fontTable()));
     useScreen(kScreen);
 }
 
