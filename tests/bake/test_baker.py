@@ -17,7 +17,7 @@ RGB, RGBA = 2, 6
 
 
 def svg(body):
-    return f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:k="urn:vellory:kit">\n{body}\n</svg>'
+    return f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:k="urn:vellory:kit" xmlns:r="urn:vellory:rig">\n{body}\n</svg>'
 
 
 def picture(name, body='<circle r="9" k:c="pink"/>'):
@@ -87,6 +87,9 @@ class BakerTest(unittest.TestCase):
             ("bad.svg", svg(picture("a.png", '<path d="M0 0C1 2 3"/>')), 'cannot read "C1 2 3"'),
             ("bad.svg", svg(picture("a.png", '<g id="me"><use href="#me"/></g>')), "uses itself"),
             ("bad.svg", svg(picture("a.png") * 2), "a.png is also made by"),
+            ("bad.svg", svg('<g r:out="a" r:animations="hop 1" r:hip="turn 0:0"/>'), '"hip" is not among'),
+            ("bad.svg", svg('<g r:out="a" r:animations="hop 1" r:hop="move 0:5"/>'), "too many or too few numbers"),
+            ("bad.svg", svg('<g r:out="a"><g><g r:part="lost"/></g></g>'), "a part must stand directly"),
             ("bad.layout", "document a.json\n  sprite a gone.png", "line 2: the pack has no gone.png"),
             ("bad.layout", "document a.json\n  node a hiden", "line 2: cannot make sense of hiden"),
             ("bad.particles", "effect a.plist sped=3", "has no sped"),
@@ -143,6 +146,32 @@ class BakerTest(unittest.TestCase):
         self.assertEqual(track["ActionTag"], content["ObjectData"]["Children"][1]["ActionTag"])
         keys = [(key["FrameIndex"], key["Y"], key.get("Tween", True)) for key in track["Frames"]]
         self.assertEqual(keys, [(0, 5, False), (31, 15, True), (91, 5, False)])
+
+    def test_a_rig_becomes_a_skeleton_whose_y_points_up(self):
+        self.write(
+            "a.svg",
+            svg(
+                '<g r:out="toy" r:animations="hop 1; rest 2" r:skins="skin tint: a pink; b sky">'
+                '<g r:part="lid" r:at="10 -20" r:hop="move 0:0,0 1:3,-4; turn ~2 {90*t}; alpha 0:1:hold 1:0">'
+                '<circle r:part="knob{i}" k:for="x: 0 30" r:at="$x -5" r="4" fill="red"/>'
+                '<rect width="8" height="6" fill="$tint"/></g></g>'
+            ),
+        )
+        self.bake()
+        toy = json.loads(self.baked("toy.json"))
+        self.assertEqual(toy["bones"][2], {"name": "lid", "parent": "whole", "x": 10, "y": 20})
+        self.assertEqual(toy["bones"][4], {"name": "knob1", "parent": "lid", "x": 30, "y": 5})
+        self.assertEqual([slot["name"] for slot in toy["slots"]], ["knob0", "knob1", "lid"])
+        knob, twin, *lids = toy["attachments"]
+        self.assertEqual(knob["region"], twin["region"])
+        self.assertEqual([(lid["skin"], lid["x"], lid["y"]) for lid in lids], [("a", 4, -3), ("b", 4, -3)])
+
+        def last_values(animation):
+            return {(line.get("bone") or line["slot"], line["property"]): line["keys"][-1][1] for line in animation["timelines"]}
+
+        hop, rest = map(last_values, toy["animations"])
+        self.assertEqual((hop["lid", "offset"], hop["lid", "rotation"], hop["knob1", "alpha"]), ([3, 4], -90, 0))
+        self.assertEqual((rest["lid", "offset"], rest["lid", "rotation"], rest["knob1", "alpha"]), ([0, 0], 0, 1))
 
     def test_recipes_and_dictionaries_become_property_lists(self):
         self.write("a.svg", svg(picture("fx/dot.png")))
