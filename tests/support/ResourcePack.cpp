@@ -1,0 +1,10 @@
+#include "support/ResourcePack.h"
+
+namespace vellory {
+
+std::string resourcePackFolder()
+{
+    return VELLORY_RESOURCES;
+}
+
+} // namespace vellory
