@@ -5,8 +5,6 @@
 #include "engine/files/FileUtils.h"
 #include "engine/text/Utf8.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 
 namespace vellory {

@@ -1,6 +1,8 @@
 // One font file: shapes and rasterises runs of text at any size. Main thread only.
 #pragma once
 
+#include <SDL_ttf.h>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -8,8 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-struct _TTF_Font;
 
 namespace vellory {
 
@@ -40,12 +40,12 @@ public:
 
 private:
     struct Closer {
-        void operator()(_TTF_Font* font) const;
+        void operator()(TTF_Font* font) const;
     };
-    using Handle = std::unique_ptr<_TTF_Font, Closer>;
+    using Handle = std::unique_ptr<TTF_Font, Closer>;
 
     Handle openAt(int pixelSize, int outlinePixels) const;
-    _TTF_Font* sizedAt(int pixelSize, int outlinePixels);
+    TTF_Font* sizedAt(int pixelSize, int outlinePixels);
 
     std::string m_bytes;
     Handle m_reference;

@@ -15,8 +15,9 @@ namespace {
 
 // A label first drawn while it grows from nothing must still be legible on the way.
 constexpr float kLeastFirstDensity = 0.5f;
-// How far the size on screen may drift from the one the pixels were made for.
+// How far the size on screen may drift from the one the pixels were made for: at rest, and on the move.
 constexpr float kDensityTolerance = 1.15f;
+constexpr float kGrowthTolerance = 1.5f;
 
 /// The share of the spare room that goes before the text.
 template <class Alignment>
@@ -210,13 +211,14 @@ void Label::draw(Renderer& renderer, const Mat4& transform)
 }
 
 // The pixels are made for the size on screen, which keeps small text smooth and large text sharp. While that size is
-// changing the old ones are stretched, so an animation costs no more than one new picture at its end.
+// changing the old ones are stretched, so an animation costs a new picture or two and not one a frame.
 void Label::refreshLettering(float density)
 {
     const bool settled = std::abs(density - std::exchange(m_lastDensity, density)) <= density * 0.001f;
     const bool drifted =
         density > m_letteringDensity * kDensityTolerance || density * kDensityTolerance < m_letteringDensity;
-    if (m_lettering && !(settled && drifted))
+    const bool outgrown = density > m_letteringDensity * kGrowthTolerance;
+    if (m_lettering && !(settled && drifted) && !outgrown)
         return;
 
     m_letteringDensity = settled ? density : std::max(density, kLeastFirstDensity);

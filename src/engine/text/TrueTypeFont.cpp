@@ -12,7 +12,7 @@ namespace vellory {
 namespace {
 
 // Text rarely lands on whole pixels. A picture somewhat finer than the screen survives the filtering crisply.
-constexpr float kOversampling = 1.5f;
+constexpr float kOversampling = 1.25f;
 
 constexpr float kLargestEm = 1000;
 constexpr float kLeastPixelSize = 4;
