@@ -2,7 +2,7 @@
 
 from bake import kit
 from bake.kit import Box
-from bake.steps.doll import figure, rig
+from bake.steps.doll import figure
 from bake.steps.doll.figure import Look
 
 FRAME = Box(-65, -65, 130, 130)
@@ -11,6 +11,7 @@ _LARGEST_SCALE = 3
 _MANNEQUIN = {"skin": "#f6eefc", "shade": "#dccbee", "line": "#b9a3d2", "light": "#ffffff"}
 # What would be loose straps by itself is shown on part of a mannequin: {category: (pieces of body.svg, margin)}.
 _STANDS = {"shoe": (("leg",), 14), "siwa": (("leg",), 8), "xianglian": (("arm", "torso"), 12), "shoushi": (("arm",), 20)}
+_PORTRAIT = "M-200 0H200V230C200 330 110 362 0 362S-200 330-200 230Z"
 _EARRING_GAP = 8
 
 
@@ -33,8 +34,7 @@ def markup(category, number):
 
 def _arranged(category, number):
     if category == "hair":
-        look = Look(skin=(number - 1) % 3 + 1, items={"hair": number})
-        return figure.markup(look, [layer for layer in rig.layers("hair", "face", "body") if layer.follows not in ("trunk", "arms")])
+        return f'<g k:clip="{_PORTRAIT}">{figure.markup(Look.of(skin=(number - 1) % 3 + 1, hair=number))}</g>'
     content = figure.alone(category, number)
     if content and category == "erhuan":
         return _drawn_together(content)
