@@ -1,5 +1,7 @@
 #include "framework/shaders/RQSpriteShaderMosaic.h"
 
+#include "engine/render/Renderer.h"
+
 namespace vellory {
 
 namespace {
@@ -12,11 +14,19 @@ void RQSpriteShaderMosaic::setMosaic(float side)
         m_side = side;
 }
 
+// A texture's rows count down, the window's up and a capture's down again.
+void RQSpriteShaderMosaic::draw(Renderer& renderer, const Mat4& transform)
+{
+    m_rowDirection = -renderer.getTargetFlip()[1][1];
+    RQSpriteShader::draw(renderer, transform);
+}
+
 std::string RQSpriteShaderMosaic::getShaderFrag() const
 {
     return R"(
 uniform vec2 resolution;
 uniform float mosaic;
+uniform float rowDirection;
 
 void main()
 {
@@ -25,7 +35,7 @@ void main()
     float samples = 0.0;
     for (float x = 0.0; x < mosaic; ++x) {
         for (float y = 0.0; y < mosaic; ++y) {
-            sum += texture2D(u_texture, v_texCoord - (inSquare + vec2(x, y)) / resolution);
+            sum += texture2D(u_texture, v_texCoord - (inSquare + vec2(x, y)) * vec2(1.0, rowDirection) / resolution);
             ++samples;
         }
     }
@@ -42,6 +52,7 @@ void RQSpriteShaderMosaic::onDrawBindParameters(ProgramState& state)
 {
     state.setUniform("resolution", getTextureSize());
     state.setUniform("mosaic", m_side);
+    state.setUniform("rowDirection", m_rowDirection);
 }
 
 } // namespace vellory

@@ -10,6 +10,8 @@ public:
     /// The side of a square in pixels; ignored unless above 0.
     void setMosaic(float side);
 
+    void draw(Renderer& renderer, const Mat4& transform) override;
+
 protected:
     std::string_view getShaderName() const override { return "mosaic"; }
     std::string getShaderFrag() const override;
@@ -18,6 +20,7 @@ protected:
 
 private:
     float m_side = 0;
+    float m_rowDirection = 1;
 };
 
 } // namespace vellory

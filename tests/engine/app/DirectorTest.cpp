@@ -1,0 +1,189 @@
+#include "engine/core/Clock.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
+#include "support/EngineTest.h"
+
+namespace vellory {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatEq;
+
+class DirectorTest : public EngineTest {
+protected:
+    struct Witness : LayerColor {
+        std::vector<std::string>* story = nullptr;
+
+        void tell(std::string_view what) { story->push_back(fmt::format("{} {}", getName(), what)); }
+        void onEnter() override
+        {
+            LayerColor::onEnter();
+            tell("enters");
+        }
+        void onEnterTransitionDidFinish() override
+        {
+            LayerColor::onEnterTransitionDidFinish();
+            tell("is in");
+        }
+        void onExit() override
+        {
+            LayerColor::onExit();
+            tell("exits");
+        }
+    };
+
+    // The witnesses speak once more as they leave.
+    void TearDown() override { director().shutdown(); }
+
+    Scene* makeScene(std::string name, Color4 color = Paint::kWhite)
+    {
+        auto* witness = makeAutoreleased<Witness>();
+        witness->story = &story;
+        witness->setName(std::move(name));
+        witness->setColor(color.rgb());
+        return Scene::create(witness);
+    }
+
+    void startWith(Scene* first)
+    {
+        director().replaceScene(first);
+        step();
+        story.clear();
+    }
+
+    std::vector<std::string> story;
+};
+
+TEST_F(DirectorTest, AFadeShowsTheOldSceneThenTheNewAndTakesNoInput)
+{
+    int inputs = 0;
+    const auto touches = makeRef<TouchListener>();
+    touches->onBegan = [&](const Touch&) { return ++inputs; };
+    const auto keys = makeRef<KeyListener>();
+    keys->onReleased = [&](KeyEvent&) { ++inputs; };
+    EventDispatcher::getInstance().add(touches, 1);
+    EventDispatcher::getInstance().add(keys, 1);
+    startWith(makeScene("old", Paint::kRed));
+    const WeakPtr<Scene> old = &scene();
+
+    director().replaceScene(makeScene("new", Paint::kBlue), 0.8f);
+    step(0.2f + kFrame);
+    EXPECT_THAT(pixelAt(9, 9), IsColor({128, 0, 0, 255}));
+    tap({9, 9});
+    pressKey(Key::Back);
+    step(0.4f - 3 * kFrame);
+    EXPECT_THAT(pixelAt(9, 9), IsColor({0, 0, 128, 255}));
+    EXPECT_THAT(story, ElementsAre("new enters"));
+    EXPECT_EQ(inputs, 0);
+
+    step(0.2f);
+    EXPECT_FALSE(director().isChangingScene());
+    EXPECT_THAT(story, ElementsAre("new enters", "old exits", "new is in"));
+    EXPECT_EQ(old.get(), nullptr);
+    EXPECT_EQ(pixelAt(9, 9), Paint::kBlue);
+    tap({9, 9});
+    EXPECT_EQ(inputs, 1);
+}
+
+TEST_F(DirectorTest, TheLastRequestWins)
+{
+    struct Case {
+        float interruptAfter;
+        float fade;
+        std::vector<std::string> expected;
+    };
+    for (const Case& each : {Case{0, 0, {"a exits", "c enters", "c is in"}},
+                             {0.2f, 0.8f, {"b enters", "b exits", "c enters", "a exits", "c is in"}},
+                             {0.6f, 0.8f, {"b enters", "a exits", "c enters", "b exits", "c is in"}},
+                             {0.6f, 0, {"b enters", "a exits", "b exits", "c enters", "c is in"}}}) {
+        startWith(makeScene("a"));
+        director().replaceScene(makeScene("b"), 0.8f);
+        if (each.interruptAfter > 0)
+            step(each.interruptAfter);
+        const Color4 before = pixelAt(9, 9);
+        director().replaceScene(makeScene("c"), each.fade);
+        step();
+        EXPECT_THAT(pixelAt(9, 9), IsColor(each.fade > 0 ? before : Paint::kWhite)) << "a fade goes on without a flash";
+        step(1);
+        EXPECT_EQ(story, each.expected);
+    }
+}
+
+TEST_F(DirectorTest, TimeFollowsTheClockButNotThroughStallsOrStops)
+{
+    std::vector<float> steps;
+    const auto frameAfter = [](double seconds) {
+        Clock::advance(seconds);
+        director().update();
+    };
+    scene().schedule("watch", [&](float dt) { steps.push_back(dt); });
+    frameAfter(0);
+    steps.clear();
+
+    frameAfter(0.02);
+    frameAfter(30);
+    frameAfter(-5);
+    director().stopLoop();
+    frameAfter(0.02);
+    director().startLoop();
+    frameAfter(0.05);
+    frameAfter(0.03);
+    EXPECT_THAT(steps, ElementsAre(FloatEq(0.02f), Director::kLongestStep, 0, 0, FloatEq(0.03f)));
+}
+
+TEST_F(DirectorTest, TheDesignAreaFillsTheScreenAndIsCroppedOnOneAxis)
+{
+    useScreen({384, 512});
+    EXPECT_EQ(director().getVisibleRect(), Rect(0, 169.5f, 768, 1024));
+    EXPECT_EQ(director().getView().getViewport(), Rect(0, -84.75f, 384, 681.5f));
+    show(LayerColor::create(Paint::kRed, {20, 20}), {0, 169.5f});
+    EXPECT_EQ(director().captureFrame()->getPixel(5, 506), Paint::kRed);
+
+    useScreen({300, 1363});
+    EXPECT_EQ(director().getVisibleRect(), Rect(234, 0, 300, 1363));
+    EXPECT_EQ(director().getView().frameToWorld({10, 63}), Vec2(244, 1300));
+}
+
+TEST_F(DirectorTest, AResizedWindowShowsTheSamePictureBetweenBars)
+{
+    useScreen({400, 200});
+    View& view = director().getView();
+    view.reset({300, 400});
+    view.setDesignResolution(kScreen);
+    const Rect visible = view.getVisibleRect();
+    show(LayerColor::create(Paint::kRed));
+
+    view.resizeFrame({400, 200});
+    const RefPtr<Image> frame = director().captureFrame();
+    EXPECT_EQ(view.getVisibleRect(), visible);
+    EXPECT_EQ(frame->getPixel(123, 100), Paint::kBlack);
+    EXPECT_EQ(frame->getPixel(127, 1), Paint::kRed);
+    EXPECT_NEAR(view.frameToWorld({125, 200}).y, visible.minY(), 0.01);
+}
+
+TEST_F(DirectorTest, ShutdownReleasesEverything)
+{
+    director().shutdown();
+    const int objectsBefore = Ref::getLiveCount();
+    const std::size_t bytesBefore = Texture::getTotalBytes();
+
+    const RefPtr<Node> held = Node::create();
+    startWith(Scene::create(Sprite::create(writePicture("a.png", 4, 4))));
+    director().draw();
+    director().replaceScene(makeScene("next"), 1);
+    step();
+    Scheduler::getInstance().schedule(nullptr, "timer", [held](float) {});
+    EventDispatcher::getInstance().addCustomListener("event", [held](const CustomEvent&) {});
+    director().atShutdown([this] { story.push_back("first in"); });
+    director().atShutdown([this] { story.push_back("last in"); });
+
+    director().shutdown();
+    EXPECT_THAT(story, ElementsAre("next enters", "next exits", "last in", "first in"));
+    EXPECT_EQ(Ref::getLiveCount(), objectsBefore + 1);
+    EXPECT_EQ(held->getReferenceCount(), 1);
+    EXPECT_EQ(Texture::getTotalBytes(), bytesBefore);
+}
+
+} // namespace
+} // namespace vellory
