@@ -69,6 +69,23 @@ class BakerTest(unittest.TestCase):
         self.assertEqual(self.bake(), 0)
         self.assertEqual(self.baked("user.png"), before)
 
+    def test_a_wardrobe_drawing_that_the_doll_cannot_wear_stops_the_bake(self):
+        for folder in ("kit", "doll"):
+            shutil.copytree(ROOT / "art" / folder, self.art / folder, dirs_exist_ok=True)
+        (self.folder / "src").symlink_to(ROOT / "src")
+        (self.art / "wardrobe/glasses").mkdir(parents=True)
+        cases = [
+            ("01-wide.svg", '<circle id="body" cy="200" r="150" k:c="pink"/>', "its slot"),
+            ("02-stray.svg", '<circle id="frames" cy="200" r="20" k:c="pink"/>', "draw only inside"),
+            ("40-unknown.svg", '<circle id="body" cy="200" r="20" k:c="pink"/>', "no such item"),
+        ]
+        for name, body, reason in cases:
+            with self.subTest(name):
+                self.write(f"wardrobe/glasses/{name}", svg(body))
+                result = self.run_baker("--only", f"*/{name}")
+                self.assertEqual(result.returncode, 1)
+                self.assertRegex(result.stderr, f"{name}.*{reason}")
+
     def test_a_full_bake_removes_its_stale_outputs_and_nothing_else(self):
         self.write("a.svg", svg(picture("kept.png") + picture("old.png")))
         self.bake()
