@@ -7,6 +7,7 @@
 #include "engine/files/Plist.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "framework/documents/RQLayerJsonPreload.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -88,6 +89,7 @@ EngineTest::EngineTest()
 
 EngineTest::~EngineTest()
 {
+    RQLayerJsonPreload::getInstance().cancelAll();
     director().shutdown();
     Clock::followSystem();
     Log::setSink({});
@@ -135,6 +137,7 @@ std::string EngineTest::writePicture(const std::string& name, int width, int hei
 void EngineTest::step(float seconds)
 {
     for (int frame = framesIn(seconds); frame > 0; --frame) {
+        RQLayerJsonPreload::getInstance().waitUntilIdle();
         TextureCache::getInstance().waitForPendingLoads();
         Clock::advance(1.0 / 60);
         director().update(kFrame);

@@ -75,7 +75,7 @@ protected:
     const std::string& resourcePath() const { return m_resources.path(); }
     const std::string& writablePath() const { return m_writable.path(); }
 
-    // Time. Background texture loads are waited for before each frame. Nothing is drawn.
+    // Time. Background loads are waited for before each frame. Nothing is drawn.
 
     /// Runs the frames of 1/60 s that come nearest to that time, one at least.
     static void step(float seconds = kFrame);
