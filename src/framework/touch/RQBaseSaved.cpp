@@ -1,6 +1,7 @@
 // The properties that a screen saves once and comes back to.
 #include "engine/actions/Actions.h"
 #include "framework/touch/RQBase.h"
+#include "framework/utils/RQActions.h"
 
 namespace vellory {
 
@@ -27,7 +28,7 @@ void RQBase::restoreSavedPosition(float duration)
 void RQBase::restoreSavedPosition(float duration, bool enabledBefore, bool enabledAfter, bool recursive, float wait,
                                   std::function<void()> done)
 {
-    const auto enable = [&](bool enabled) { return call([=, this] { setEnabled(enabled, recursive); }); };
+    const auto enable = [&](bool enabled) { return RQActionSetEnabled::create(enabled, recursive); };
     m_node.runAction(sequence(enable(enabledBefore), delay(wait), moveTo(duration, m_saved.position),
                               enable(enabledAfter), done ? call(std::move(done)) : nullptr));
 }
