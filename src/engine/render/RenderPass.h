@@ -73,12 +73,12 @@ public:
     std::span<const RenderCommand> getCommands() const { return m_commands; }
     const Vertex* getVertices() const { return m_vertices.data(); }
     const std::uint16_t* getIndices() const { return m_indices.data(); }
+    bool isOutOfSight(Vec2 min, Vec2 max) const;
 
 private:
     struct Shading;
 
     Shading shadingOf(const Material& material, Color4 lowest, Color4 highest) const;
-    bool isOutOfSight(Vec2 min, Vec2 max) const;
     void dropWhatIsCoveredBy(Vec2 min, Vec2 max);
     bool addTrimmed(const Material& material, const Quad& quad, const Shading& shading);
     void appendQuad(const Material& material, const Quad& quad, const Shading& shading);

@@ -70,6 +70,11 @@ void Renderer::applyBlend(BlendFunc blend)
     PassPlayer::applyBlend(blend);
 }
 
+bool Renderer::isOutOfSight(const Rect& world) const
+{
+    return currentPass().isOutOfSight(world.origin, world.at(Anchor::kTopRight));
+}
+
 PixelRect Renderer::toPixels(const Rect& world) const
 {
     // Far beyond any target, yet sums of two stay within an int.

@@ -84,6 +84,8 @@ public:
     /// For custom commands: adds a draw call to the statistics.
     void countDrawCall(int vertices) { m_stats.addDrawCall(vertices); }
 
+    /// Whether anything drawn in that world rectangle would be dropped, for nodes whose geometry is dear to make.
+    bool isOutOfSight(const Rect& world) const;
     /// A world rectangle in the pixels of the current target, be that the window or a capture.
     PixelRect toPixels(const Rect& world) const;
     /// Until the matching pop, draws only where `box` and all enclosing boxes meet.

@@ -196,9 +196,18 @@ std::vector<TextLine> Label::breakIntoLines(float wrapWidth) const
     return lines;
 }
 
+// The text with ample room for flourishes, the outline and the shadow.
+Rect Label::getReach() const
+{
+    const float lineHeight = m_font->getLineHeight();
+    const float margin = lineHeight + m_outlineWidth + (m_shadow ? glm::length(m_shadow->offset) : 0);
+    const Vec2 diagonal(widestOf(m_lines) + margin, -lineHeight * static_cast<float>(m_lines.size()) - margin);
+    return Rect::spanning(m_textTopLeft + Vec2(-margin, margin), m_textTopLeft + diagonal);
+}
+
 void Label::draw(Renderer& renderer, const Mat4& transform)
 {
-    if (m_lines.empty() || getDisplayedOpacity() == 0)
+    if (m_lines.empty() || getDisplayedOpacity() == 0 || renderer.isOutOfSight(transformRect(transform, getReach())))
         return;
     refreshLettering(pixelsPerPoint(renderer, transform));
 

@@ -100,6 +100,7 @@ private:
     void useFont(Kind kind, std::shared_ptr<const Font> font);
     Vec2 getBoxUnit() const;
     std::vector<TextLine> breakIntoLines(float wrapWidth) const;
+    Rect getReach() const;
     void refreshLettering(float density);
     void drawLayer(Renderer& renderer, const Mat4& transform, std::span<Quad> quads, Color4 color, Vec2 offset) const;
 

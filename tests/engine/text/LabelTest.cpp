@@ -51,8 +51,11 @@ TEST_F(LabelTest, SizeIsKnownAtOnceAndPixelsAreMadeOnlyToBeSeen)
     const std::size_t textureBytes = Texture::getTotalBytes();
     Label* label = plain("HHHH", 100);
     const Rect box = label->getBoundingBox();
-    step();
     EXPECT_NEAR(box.size.height, 125, 1);
+    label->setPositionX(2000);
+    director().draw();
+    label->setPosition(kMiddle);
+    step();
     EXPECT_EQ(Texture::getTotalBytes(), textureBytes);
 
     const Rect ink = marks().box;
