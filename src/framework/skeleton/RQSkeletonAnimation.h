@@ -105,6 +105,12 @@ public:
     bool bindNodeToSlotAttachment(Node* node, std::string_view slotName, const char* attachmentName = nullptr,
                                   bool followRotation = false, bool followScale = false, Vec2 offset = {0, 0},
                                   float rotationOffset = 0, float scaleFactor = 1);
+    bool bindNodeToSlotAttachment(Node* node, std::string_view slotName, bool followRotation, bool followScale = false,
+                                  Vec2 offset = {0, 0}, float rotationOffset = 0, float scaleFactor = 1)
+    {
+        return bindNodeToSlotAttachment(node, slotName, nullptr, followRotation, followScale, offset, rotationOffset,
+                                        scaleFactor);
+    }
     void removeBindNode(const Node* node);
 
     // The framework node
