@@ -70,25 +70,33 @@ protected:
     std::string m_modelName;
 
 private:
+    /// An item icon's user tag.
+    enum ItemState { kWearable = 1333, kUnearnedGift = 1336, kUnearnedAchievement = 1337 };
+
+    static ItemState stateOf(const RQSprite& icon);
+
     // The tabs
     RQVScrollLayer* buildMenu(const std::vector<std::string>& names);
     void setAccessoryMenuIsVisible(bool accessories);
+    void openCategory(RQSprite& tab);
 
     // The items
     void showCategoryItems(const std::string& category);
     RQSprite* createItemCell(const std::string& category, int item);
     void refreshCategoryItems();
     void refreshItemState(RQSprite& icon);
-    void selctedCategoryItem(const std::string& category);
+    void selctedCategoryItem();
     void clickedDressItemIcon(RQSprite& icon);
     void showTipMessage(bool gift);
 
     // The drag
+    void makeDraggable(RQSprite& icon);
     void dragItem(RQSprite& icon, const RQTouchEvent& event);
     void liftItem(RQSprite& icon, Vec2 finger);
-    void dropItem(RQSprite& icon);
+    void dropItem(RQSprite& icon, RQSprite& copy);
 
     void undress();
+    void closeDrawerOnTapBeside(const Touch& touch);
     void playDressParticle(const std::string& category);
     void setDressingControlsVisible(bool visible);
 

@@ -27,12 +27,16 @@ public:
     bool initMaster(Node* placeholder, const std::string& name, bool loadSaved);
     bool initGuest(Node* placeholder, const _ClientInfo& guest);
 
+    /// "master", or a guest's pose.
+    const std::string& getModelName() const { return m_name; }
+
     // Dressing
 
     /// Puts an item on and takes off what it replaces. With `toggleSame`, choosing the worn item takes it off.
     void changeDressUp(const std::string& category, int item, bool save, bool toggleSame);
     /// Shows one item, without any rule.
     void changeDressItem(const std::string& category, int item, bool save);
+    /// Without a picture, or with one that does not load, the slot is left transparent.
     void changeSlotTexture(const std::string& slot, const std::string& attachment, const std::string& picture);
     /// Applies every entry of a state.
     void refresh(DressState state, bool save);
@@ -62,34 +66,36 @@ public:
     bool autoAnimation = false;
 
 private:
+    struct Effect;
     struct IdleHabits;
+    /// What is drawn in a slot, and for which category.
+    struct SlotPicture {
+        int number = -1; ///< 0 once cleared
+        std::string category = {};
+    };
 
     bool initSkeleton(const std::string& baseName, Node* placeholder);
     DressState loadState(bool loadSaved) const;
     std::string getSavePath() const;
+    bool wears(std::string_view category) const { return getItem(category) >= 1; }
 
-    void wear(const std::string& category, int item, bool save, bool toggleSame);
-    void takeOffWhatGivesWayTo(std::string_view category, bool save);
-    void toggleEffect(int item);
     void showHair(int item);
     void showPictures(const std::string& category, int item);
+    void showPicture(const std::string& slot, const SlotPicture& wanted);
+    static const Effect* findEffect(std::string_view category, int item);
+    void toggleEffect(const Effect& effect);
 
     const _ClientInfo* findGuest() const;
     _eSkinColor getOwnSkin() const;
+    int getOwnHair() const;
     const Feature* findFace(_eSkinColor skin) const;
     void openEyes();
     void listenAsDoll();
     void listenAsGuest();
-    void idle(const IdleHabits& habits);
+    void idleWith(const IdleHabits& habits);
 
     std::string m_name;
     ValueMap m_config;
-
-    /// What is drawn in a slot, and for which category.
-    struct SlotPicture {
-        int number = 0;
-        std::string category;
-    };
     std::map<std::string, SlotPicture, std::less<>> m_slotPictures;
     /// The skeletons of the special items that are effects, by item; each is made on first use.
     std::map<int, RQSkeletonAnimation*> m_effects;
