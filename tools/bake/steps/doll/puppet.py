@@ -8,6 +8,7 @@ from bake.steps.doll import coverage, rig
 
 _MARGIN = 2
 _STIFF_CELL = 48
+_BETWEEN_ARMS = 20
 
 
 class Puppet:
@@ -27,7 +28,7 @@ class Puppet:
     def blank(self, slot, name, follows, box):
         """An attachment for the game to draw into."""
         self.blanks[name] = (box.width, box.height)
-        self._mesh(slot, name, follows, box)
+        self._mesh(slot, name, follows, box, keep=_beside_torso(box) if follows == "arms" else None)
 
     def picture(self, slot, name, follows, drawing, region=None, skins=(None,)):
         """An attachment that shows a drawing, in each of the skins, on no more mesh than it needs."""
@@ -59,3 +60,8 @@ class Puppet:
     def _place(self, point, part):
         point = self._warp(point, part)
         return point.real, rig.FLOOR - point.imag
+
+
+def _beside_torso(box):
+    """Leaves out the many small cells between the two arms."""
+    return lambda u0, _v0, u1, _v1: abs(box.x + box.width * (u0 + u1) / 2) > _BETWEEN_ARMS

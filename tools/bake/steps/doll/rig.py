@@ -9,7 +9,7 @@ from bake.kit import Box
 
 FLOOR = 800
 # Mesh cells in points. An elbow needs small ones; the parts that are not listed do not bend.
-CELLS = {"trunk": 32, "hair": 32, "arms": 12}
+CELLS = {"trunk": 32, "hair": 32, "arms": 10}
 
 
 class Layer(NamedTuple):
@@ -70,8 +70,8 @@ def _arm_weights(point, side):
     return _chain(
         "chest",
         (f"shoulder{side}", past(shoulder, -18, 22)),
-        (f"elbow{side}", past(elbow, -24, 2)),
-        (f"forearm{side}", past(elbow, -2, 24)),
+        (f"elbow{side}", past(elbow, -17, 3)),
+        (f"forearm{side}", past(elbow, -3, 17)),
         (f"wrist{side}", past(wrist, -6, 12)),
     )
 
