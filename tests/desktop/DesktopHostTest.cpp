@@ -1,0 +1,109 @@
+#include "desktop/DesktopHost.h"
+
+#include "content/tables/ConfigLanguageSetting.h"
+#include "desktop/Folders.h"
+#include "desktop/Options.h"
+#include "engine/files/FileUtils.h"
+#include "framework/utils/RQUtils.h"
+#include "support/EngineTest.h"
+
+namespace vellory {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct WatchedDesktop : Desktop {
+    int showMessageBox(const std::string&, const std::string& text, const std::vector<std::string>& buttons) override
+    {
+        messages.push_back(text);
+        return static_cast<int>(buttons.size()) - 1;
+    }
+    bool open(const std::string& link) override { return opened.push_back(link), true; }
+
+    std::vector<std::string> messages, opened;
+};
+
+struct DesktopHostTest : EngineTest {
+    DesktopHostTest() { RQUtils::setHost(&host); }
+    ~DesktopHostTest() override { RQUtils::setHost(nullptr); }
+
+    WatchedDesktop desktop;
+    DesktopHost host{desktop, {"GOOGLE_PLAY", writablePath() + "Pictures", ""}};
+};
+
+TEST_F(DesktopHostTest, OnlyWebAndMailLinksReachTheOpener)
+{
+    for (const char* link : {"file:///etc/passwd", "--help", "market://details?id=x", "", " https://a"})
+        RQUtils::openURL(link);
+    EXPECT_THAT(desktop.opened, IsEmpty());
+    EXPECT_THAT(desktop.messages, SizeIs(5));
+
+    RQUtils::openURL("https://example.com/a", true);
+    RQUtils::sendEMail("a@example.com", "Hi &cc=x", "好\n", {});
+    EXPECT_THAT(desktop.opened,
+                ElementsAre("https://example.com/a", "mailto:a@example.com?subject=Hi%20%26cc%3Dx&body=%E5%A5%BD%0A"));
+}
+
+TEST_F(DesktopHostTest, NoButtonIsDeadAndNothingSpeaksUnasked)
+{
+    RQUtils::start();
+    RQUtils::showAds("id", '5', -2, -2);
+    RQUtils::showChartboost(RQChartboostLocation::Loading);
+    RQUtils::checkRatingOnStartup({}, "rate us", "link", false);
+    EXPECT_THAT(desktop.messages, IsEmpty());
+    EXPECT_FALSE(RQUtils::isAdsReallyVisible());
+    EXPECT_FALSE(RQUtils::isMoreGameEnabled());
+    EXPECT_EQ(RQUtils::getAdsSize('5').height, 0);
+
+    ConfigLanguageSetting::instance()->setCurLanguage(ConfigLanguageSetting::kChinese);
+    RQUtils::sharePhoto("photo", "");
+    RQUtils::showForParentDialog("id", "page");
+    RQUtils::promptForRating({}, "rate us", "link", false);
+    EXPECT_THAT(desktop.messages, ElementsAre(HasSubstr("分享"), HasSubstr("广告"), HasSubstr("商店")));
+}
+
+TEST_F(DesktopHostTest, TheChoiceOfAMessageBoxComesBack)
+{
+    std::vector<std::string> answers;
+    const auto note = [&](int, const char* text) { answers.push_back(text); };
+    RQUtils::showMessageYesNo("Title", "Sure?", 1, note);
+    step();
+    RQUtils::showMessage3Button({}, "Which?", "Red", "Green", "Blue", 2, note);
+    step();
+    EXPECT_THAT(desktop.messages, ElementsAre("Sure?", "Which?"));
+    EXPECT_THAT(answers, ElementsAre("NO", "Blue"));
+}
+
+TEST_F(DesktopHostTest, TheAlbumStaysInsideThePicturesFolder)
+{
+    EXPECT_EQ(host.answer(HostAction::GetAlbumFolder, "../Vellory"), writablePath() + "Pictures/Vellory");
+    EXPECT_TRUE(FileUtils::folderExists(writablePath() + "Pictures/Vellory"));
+}
+
+TEST(Folders, FollowTheDesktopConventions)
+{
+    const TempFolder home;
+    setenv("HOME", home.path().c_str(), 1);
+    setenv("XDG_DATA_HOME", "relative", 1);
+    unsetenv("XDG_CONFIG_HOME");
+    home.write(".config/user-dirs.dirs", "# comment\nXDG_PICTURES_DIR=\"$HOME/图片\"\n");
+    EXPECT_EQ(Folders::saves(), home.path() + ".local/share/vellory");
+    EXPECT_EQ(Folders::pictures(), home.path() + "/图片");
+}
+
+TEST(Options, TakesValuesInBothFormsAndNamesWhatIsWrong)
+{
+    const Options good = Options::parse(std::array{"--size=540x960", "--store", "XIAOMI"});
+    EXPECT_EQ(good.error, "");
+    EXPECT_EQ(good.size, (Size{540, 960}));
+    EXPECT_EQ(good.store, "XIAOMI");
+
+    for (const char* bad : {"--size=540", "--size=0x960", "--size=540x960x1", "--store", "--colour"})
+        EXPECT_THAT(Options::parse(std::array{bad}).error, HasSubstr(std::string(bad).substr(0, 6)));
+}
+
+} // namespace
+} // namespace vellory
