@@ -96,6 +96,21 @@ void applyStencil(const StencilState& stencil)
     glStencilOp(GL_KEEP, GL_KEEP, writing ? GL_REPLACE : GL_KEEP);
 }
 
+// A software rasteriser fills nothing until it is flushed. A very long batch goes in instalments,
+// so that its threads fill one while this thread prepares the next.
+void drawIndexed(std::span<const std::uint16_t> indices, RenderStats& stats)
+{
+    constexpr std::size_t kInstalment = 3 * 4096;
+    while (!indices.empty()) {
+        const auto count = static_cast<GLsizei>(std::min(indices.size(), kInstalment));
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, indices.data());
+        stats.addDrawCall(count);
+        indices = indices.subspan(count);
+        if (!indices.empty())
+            glFlush();
+    }
+}
+
 // Alpha is always added: subtracting it would punch holes into captures.
 void applyEquation(BlendEquation equation)
 {
@@ -173,9 +188,7 @@ void PassPlayer::run(const RenderPass& pass, const RenderCommand& command, Rende
         (command.texture ? command.texture : m_white)->bind();
         applyBlend(command.opaque ? kBlendReplace : command.blend);
         pointAttributesAt(pass.getVertices() + command.firstVertex);
-        const auto count = static_cast<GLsizei>(command.indexCount);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, pass.getIndices() + command.firstIndex);
-        stats.addDrawCall(count);
+        drawIndexed({pass.getIndices() + command.firstIndex, command.indexCount}, stats);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/GL.h"
 
 #include <atomic>
+#include <bit>
 #include <cstring>
 
 namespace vellory {
@@ -12,22 +13,23 @@ namespace {
 std::atomic<std::size_t> s_totalBytes{0};
 
 // Pixels wait and are uploaded blue first: a software rasteriser has its fast paths for that order alone.
-void swapRedAndBlue(std::span<Color4> pixels)
+void swapRedAndBlue(std::span<std::uint32_t> pixels)
 {
-    for (Color4& pixel : pixels)
-        std::swap(pixel.r, pixel.b);
+    constexpr auto kRedAndBlue = std::bit_cast<std::uint32_t>(Color4{255, 0, 255, 0});
+    for (std::uint32_t& pixel : pixels)
+        pixel = (pixel & ~kRedAndBlue) | std::rotl(pixel & kRedAndBlue, 16);
 }
 
-std::vector<Color4> blueFirstPixels(const Image& image)
+std::vector<std::uint32_t> blueFirstPixels(const Image& image)
 {
-    std::vector<Color4> pixels(image.getBytes().size() / Image::kBytesPerPixel);
-    std::ranges::copy(image.getBytes(), reinterpret_cast<std::uint8_t*>(pixels.data()));
+    std::vector<std::uint32_t> pixels(image.getBytes().size() / Image::kBytesPerPixel);
+    std::copy_n(image.getBytes().data(), image.getBytes().size(), reinterpret_cast<std::uint8_t*>(pixels.data()));
     swapRedAndBlue(pixels);
     return pixels;
 }
 
 /// Puts blue-first pixels into an order that this GL takes, and names it.
-GLenum prepareForUpload(std::span<Color4> pixels)
+GLenum prepareForUpload(std::span<std::uint32_t> pixels)
 {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     if (extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888"))
@@ -86,7 +88,7 @@ bool Texture::update(int x, int y, const Image& image)
     if (x < 0 || y < 0 || x > m_width - width || y > m_height - height)
         return false;
     m_coverage = Coverage::unknown(m_width, m_height);
-    std::vector<Color4> pixels = blueFirstPixels(image);
+    std::vector<std::uint32_t> pixels = blueFirstPixels(image);
     if (m_waitingPixels.empty()) {
         bind();
         const GLenum order = prepareForUpload(pixels);
@@ -121,7 +123,7 @@ void Texture::upload()
     glBindTexture(GL_TEXTURE_2D, m_glName.get());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    std::vector<Color4> pixels = std::exchange(m_waitingPixels, {});
+    std::vector<std::uint32_t> pixels = std::exchange(m_waitingPixels, {});
     const GLenum order = prepareForUpload(pixels);
     glTexImage2D(GL_TEXTURE_2D, 0, order, m_width, m_height, 0, order, GL_UNSIGNED_BYTE, pixels.data());
 }

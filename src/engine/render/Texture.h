@@ -52,7 +52,7 @@ private:
     AlphaMode m_mode;
     std::string m_name;
     Coverage m_coverage;
-    std::vector<Color4> m_waitingPixels;
+    std::vector<std::uint32_t> m_waitingPixels;
     GLName m_glName;
     bool m_smooth = true;
     bool m_filterChanged = true;

@@ -110,7 +110,11 @@ void SkeletonPainter::draw(const Skeleton& skeleton, Renderer& renderer, const M
         for (std::size_t point = 0; point < m_points.size(); ++point)
             m_vertices[point] = {m_points[point], color, piece->picture->toPage(piece->shape->uvs[point])};
         const Material material{texture, blendFor(premultiplied, skeleton.getData().slots[slot].additive), program};
-        renderer.drawTriangles(material, m_vertices, piece->triangles, transform);
+        // As a quad, a flat picture sheds its transparent margins.
+        if (piece->shape->rectangle)
+            renderer.drawQuad(material, {m_vertices[0], m_vertices[1], m_vertices[3], m_vertices[2]}, transform);
+        else
+            renderer.drawTriangles(material, m_vertices, piece->triangles, transform);
     }
 }
 
