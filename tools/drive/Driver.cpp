@@ -80,6 +80,7 @@ Driver::~Driver()
 {
     if (!m_window)
         return;
+    RQLayerJsonPreload::getInstance().cancelAll();
     m_window.reset();
     Settings::getInstance().flush();
     AudioPlayer::getInstance().setDevice(nullptr);

@@ -28,6 +28,10 @@ Surface own(SDL_Surface* surface)
 void startCodecs()
 {
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // Surfaces share one record of each pixel format. Holding ours saves the threads making and freeing them for each
+    // other, under a lock that the thread sanitizer cannot see.
+    [[maybe_unused]] static const SDL_PixelFormat* const kHeldFormats[] = {SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32),
+                                                                           SDL_AllocFormat(SDL_PIXELFORMAT_RGB24)};
 }
 
 std::uint32_t readBigEndian(std::string_view bytes)

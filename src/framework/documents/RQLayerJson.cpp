@@ -33,6 +33,8 @@ RQLayerJson* RQLayerJson::create(const std::string& path)
 bool RQLayerJson::initFromJson(const Json&, const std::string& path)
 {
     removeAllChildren();
+    if (hasProtectedNode())
+        getProtectedNode()->removeAllChildren();
     m_file = path;
     m_registry.clear();
     return true;
