@@ -145,7 +145,7 @@ private:
 
 void inFrames(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(20)->Repetitions(5);
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(10)->Repetitions(12);
 }
 
 BENCHMARK(sceneGraph)->Apply(inFrames);
@@ -156,8 +156,13 @@ BENCHMARK(sdlRenderer)->Apply(inFrames);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // The repetitions of the two are mixed, so that a change in the machine's load falls on both.
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
     vellory::BestTimes reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
