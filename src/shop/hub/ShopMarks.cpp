@@ -1,0 +1,104 @@
+#include "shop/hub/ShopMarks.h"
+
+#include "content/profile/ProfileMarks.h"
+#include "content/profile/UserInfo.h"
+#include "engine/files/Settings.h"
+#include "framework/documents/RQLayerJson.h"
+#include "framework/utils/RQUtils.h"
+#include "framework/widgets/RQSprite.h"
+#include "shell/Common.h"
+#include "shell/GameAlbum.h"
+#include "shell/Motions.h"
+#include "shell/XNUtils.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace vellory {
+
+namespace {
+
+constexpr int kTopBadge = 7;
+constexpr std::array kTitleGames{GameNumber::Quiz, GameNumber::Cards, GameNumber::Bubbles, GameNumber::Tiles};
+
+void sayTip(const char* voice)
+{
+    if (RQUtils::canClick("tip_sound", 25000))
+        Common::sound.play(voice);
+}
+
+bool hasUnseenTitle()
+{
+    int title = 0;
+    return std::ranges::any_of(kTitleGames, [&title](GameNumber game) {
+        const bool seen = Settings::getInstance().getBool(fmt::format("title_puton_{}", ++title));
+        return !seen && UserInfo::getInstance()->getMiniGameData(game).level >= kHighestLevel;
+    });
+}
+
+void updateBadges(const RQLayerJson& room)
+{
+    int number = 0;
+    for (const _AchievementData& achievement : UserInfo::getInstance()->achievements) {
+        RQSprite& badge = *room.getSubSprite(fmt::format("achiev{}_level", ++number));
+        badge.setVisible(achievement.level > 1);
+        if (badge.isVisible())
+            badge.loadSpriteTexture(fmt::format("game/P004_achievement/level{:02}.png",
+                                                achievement.completed ? kTopBadge : achievement.level - 1));
+    }
+}
+
+void updateTipMark(Node& mark)
+{
+    const bool newTitle = hasUnseenTitle();
+    const bool newSkill = Settings::getInstance().getInt(marks::kNewSkill) > 0;
+    if (!newTitle && !newSkill && !GameAlbum::hasUnseenPhoto())
+        return mark.setVisible(false);
+
+    if (!mark.isVisible())
+        Common::sound.play("P009:9001");
+    if (newTitle || newSkill)
+        sayTip(newTitle ? "P001:system002" : "P001:system001");
+    mark.setVisible(true);
+    mark.stopAllActions();
+    Action* wobble = sequence(rotateTo(0.2f, -5), rotateTo(0.4f, 5), rotateTo(0.2f, 0));
+    mark.runAction(repeatForever(sequence(repeat(wobble, 2), delay(2))));
+}
+
+void updateAchievementMark(Node& mark)
+{
+    mark.setVisible(Settings::getInstance().getBool(marks::kNewAchievement));
+    mark.stopAllActions();
+    if (mark.isVisible())
+        mark.runAction(pulse(1.1f, 1, 1));
+}
+
+} // namespace
+
+void updateHeadCrown(const RQLayerJson& room)
+{
+    RQSprite& crown = *room.getSubSprite("head_crown");
+    const int worn = UserInfo::getInstance()->headCrown;
+    if (worn < 1)
+        return crown.setVisible(false);
+    crown.loadSpriteTexture(fmt::format("game/p001_main/crown{:02}.png", worn));
+    if (!crown.isVisible())
+        XNUtils::playParticle("particles/clickcard.plist", &crown);
+    crown.setVisible(true);
+}
+
+void updatePortaritMark(const RQLayerJson& room)
+{
+    updateBadges(room);
+    updateTipMark(*room.getSubNode("tip_mark"));
+    updateAchievementMark(*room.getSubNode("new_achievement"));
+}
+
+void mentionClaimableAchievement()
+{
+    if (std::ranges::any_of(UserInfo::getInstance()->achievements, &_AchievementData::isTargetReached))
+        sayTip("P001:system005");
+}
+
+} // namespace vellory
