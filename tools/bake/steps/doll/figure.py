@@ -19,7 +19,7 @@ class Look:
     face: int = OWNER_FACE
     eyes: str = "open"
     laugh: int = 0
-    items: dict = field(default_factory=dict)
+    items: dict = field(default_factory=dict)  # category: item number, or the path of a drawing outside the wardrobe
 
     @staticmethod
     def of(**choices):
@@ -82,9 +82,9 @@ def check_groups(category, path):
             raise BakeError(f"line {child.line}: draw only inside <defs> and the groups {', '.join(names)}")
 
 
-def piece(category, number, name):
+def piece(category, item, name):
     """The markup of one group of an item's drawing; empty when it has none."""
-    path = number and drawing_of(category, number)
+    path = drawing_of(category, item) if item and isinstance(item, int) else item
     return f'<use href="{path}#{name}"/>' if path and name in kit.load(path).pieces else ""
 
 

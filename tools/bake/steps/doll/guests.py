@@ -31,12 +31,12 @@ def bake_guest(pose, skin):
 
 def guest(pose, skin):
     settings = poses()[pose]
-    outfit = Look.parse(f"skin={skin} {settings['outfits'][skin - 1]}")
+    outfit = {"skirt": _drawing(settings["outfits"][skin - 1]), "baobao": _drawing(settings.get("carries"))}
     looks = {}
     for hair in VARIANTS:
-        items = outfit.items | {"hair": tables.default_hair()[_face_key(skin, hair)]}
-        looks |= {skin_name(skin, hair, face): outfit.but(face=face, items=items) for face in VARIANTS}
-    return dressed(looks, settings["posture"], settings.get("seat"))
+        items = outfit | {"hair": tables.default_hair()[_face_key(skin, hair)]}
+        looks |= {skin_name(skin, hair, face): Look(skin, face, items=items) for face in VARIANTS}
+    return dressed(looks, settings["posture"], _drawing(settings.get("seat")))
 
 
 def dressed(looks, posture=None, seat=None):
@@ -53,6 +53,10 @@ def dressed(looks, posture=None, seat=None):
         animation, lids = motion.add(puppet.skeleton, name, "face_laugh", posture, _RENAMED.get(name))
         animation.slot("face_lids", "attachment", lids)
     return puppet
+
+
+def _drawing(name):
+    return name and f"doll/guests/{name}.svg"
 
 
 def _sharing(layer):
