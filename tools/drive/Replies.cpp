@@ -9,6 +9,7 @@
 #include "engine/text/Utf8.h"
 #include "framework/skeleton/RQSkeletonAnimation.h"
 #include "framework/utils/Nodes.h"
+#include "shop/model/Model.h"
 
 #include <fmt/format.h>
 
@@ -78,6 +79,12 @@ void addParticulars(Object& json, Node& node)
     if (auto* skeleton = dynamic_cast<RQSkeletonAnimation*>(&node))
         json.add("skin", quote(skeleton->getSkeleton().getSkin()))
             .add("animation", quote(skeleton->getAnimationName(0)));
+    if (const auto* model = dynamic_cast<Model*>(&node)) {
+        Object dress;
+        for (const auto& [category, item] : model->dressData)
+            dress.add(category, item);
+        json.add("model", quote(model->getModelName())).add("dress", dress.print());
+    }
     if (const RQBase* base = RQBase::convertToRQBase(&node)) {
         json.add("enabled", base->isEnabled());
         json.add("userTag", number(base->getUserTag())).add("userString", quote(base->getUserString()));
