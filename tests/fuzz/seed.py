@@ -9,8 +9,12 @@ SMALL = 20_000
 
 
 def profile():
-    saved = Path(__file__).with_name("sound_profile.plist")
-    yield saved.read_bytes()
+    guests = ("1:client_sit:0:1:w01:2:hair02w01:game/skeleton/guest_sit/guestsit01",
+              "4:client_stand01:1:2:y03:1:hair01y03:game/skeleton/guest_stand/gueststand2",
+              "7:client_stand02:0:3:b02:3:hair03b02:game/skeleton/guest_stand/gueststand03")
+    yield plistlib.dumps({"star_number": 40, "keep_shop_days": 6, "gift_left_days": 1, "head_crown": 2,
+                          "earned_items": "#baobao_3#item_4", "minigame_5": "1#30#12#2#4#20",
+                          "achievement_2": "3#9#1", "clients_data": "#".join(guests)})
 
 
 def settings():
