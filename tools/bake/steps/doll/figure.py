@@ -2,6 +2,7 @@
 
 import re
 from dataclasses import dataclass, field, replace
+from xml.sax.saxutils import quoteattr
 
 from bake import kit, sources
 from bake.errors import BakeError
@@ -85,14 +86,16 @@ def check_groups(category, path):
 def piece(category, item, name):
     """The markup of one group of an item's drawing; empty when it has none."""
     path = drawing_of(category, item) if item and isinstance(item, int) else item
-    return f'<use href="{path}#{name}"/>' if path and name in kit.load(path).pieces else ""
+    if not path or name not in kit.load(path).pieces:
+        return ""
+    # Set again here, or a drawing that shows the doll would replace them with its own of the same names.
+    return _with_variables(kit.load(path).variables, f'<use href="{path}#{name}"/>')
 
 
-def markup(look, layers=None, **variables):
+def markup(look, layers=None):
     """The given layers, or the whole doll."""
     content = "".join(_layer(look, layer) for layer in (rig.layers() if layers is None else layers))
-    assignments = ";".join(f"{name}={value}" for name, value in (look.variables() | variables).items())
-    return content and f'<g k:set="{assignments}">{content}</g>'
+    return content and _with_variables(look.variables(), content)
 
 
 def alone(category, number):
@@ -117,6 +120,11 @@ def _layer(look, layer):
     if layer.of in ("body", "face"):
         return f'<use href="doll/{layer.of}.svg#{layer.id}"/>'
     return piece(layer.of, look.items.get(layer.of), layer.id)
+
+
+def _with_variables(variables, content):
+    assignments = ";".join(f"{name}={value}" for name, value in variables.items())
+    return f"<g k:set={quoteattr(assignments)}>{content}</g>"
 
 
 def _edges(box):
