@@ -5,6 +5,8 @@
 
 namespace vellory {
 
+class RQSprite;
+
 class P004 : public ShopDialog {
 public:
     static constexpr const char* kDocument = "game/json/p004_achievement.json";
@@ -15,6 +17,18 @@ public:
 
     void show() override;
     void updateProgress();
+
+private:
+    // Achievements count from 1.
+    void initRow(int number);
+    void updateRow(int number);
+    void updateButton(int number);
+    void markCompleted(int number);
+    void onGet(int number);
+    void claim(int number);
+
+    RQSprite& getButton(int number) const;
+    RQSprite& getReward(int number) const;
 };
 
 } // namespace vellory

@@ -2,9 +2,12 @@
 // wear.
 #pragma once
 
+#include "shop/dialogs/Honours.h"
 #include "shop/dialogs/ShopDialog.h"
 
 namespace vellory {
+
+class ParticleSystem;
 
 class P009 : public ShopDialog {
 public:
@@ -16,6 +19,31 @@ public:
 
     void show() override;
     void close() override;
+
+    void updateUserInfoShow();
+    void updatePortrait();
+    /// Turns to the skills' page, or to the titles'.
+    void setIsShowSkill(bool skills);
+    /// Crown 0 is none.
+    void putonCrown(int crown, bool save);
+    /// Blinks a crown on the portrait, earned or not, and leaves the portrait bare.
+    void reviewCrown(int crown);
+
+private:
+    void initButtons();
+    void initPortrait();
+    void initLabels(const Title& title);
+    void initTitle(const Title& title);
+
+    void updateSkill(const Title& title);
+    void updateTitle(const Title& title);
+    void wear(const Title& title);
+    void stopSparkle(const Title& title);
+    RQSprite& showCrown(int crown);
+
+    int m_shownCrown = 0;
+    /// On each title that is new.
+    std::array<WeakPtr<ParticleSystem>, std::size(kTitles)> m_sparkles;
 };
 
 } // namespace vellory

@@ -2,19 +2,19 @@
 #pragma once
 
 #include "framework/widgets/RQLayer.h"
+#include "shell/LabelStyle.h"
 
 namespace vellory {
 
 class ModalDialog;
 class P009Delegate;
-class ProgressTimer;
 class RQLayerJson;
 
 class ShopDialog : public RQLayer {
 public:
     /// Opens the dialog, showing the profile as it is now.
     virtual void show() = 0;
-    /// Closes it without telling the delegate.
+    /// Closes it with its sound, without telling the delegate.
     virtual void close();
 
     RQLayerJson& getDocument() const { return *m_document; }
@@ -25,8 +25,14 @@ protected:
     bool initDialog(const std::string& document, P009Delegate& delegate);
     P009Delegate& getDelegate() const { return *m_delegate; }
 
-    /// Swaps a sprite of the document for a bar of the same picture and name, which fills from the left.
-    ProgressTimer* replaceWithBar(const std::string& name);
+    /// The name of one of a family of nodes: "medal" and 2 give "medal02".
+    static std::string numbered(std::string_view family, int number);
+    /// Letters a label for the language; only the script face takes the shadow.
+    void letter(std::string_view label, const LabelStyle& style, Color4 shadow, Vec2 offset = {2, -2}) const;
+    /// Swaps a sprite for an empty bar of the same picture and name, which fills from the left.
+    void replaceWithBar(std::string_view name) const;
+    /// Fills such a bar, and writes the two numbers on a label.
+    void showProgress(std::string_view bar, std::string_view label, int done, int needed) const;
 
 private:
     ModalDialog* m_dialog = nullptr;

@@ -14,17 +14,6 @@ namespace {
 
 constexpr float kAdmiringSeconds = 8;
 
-RQSprite* addLight(Node& curtain, Vec2 position)
-{
-    RQSprite* light = XNUtils::sprite("button/light.png");
-    light->setAnchorPoint({0.49f, 0.51f});
-    light->setScale(0.65f);
-    light->setOpacity(0);
-    light->setPosition(position);
-    curtain.addChild(light);
-    return light;
-}
-
 void addUnseen(Node& curtain, Node* node, Vec2 position)
 {
     node->setScale(0);
@@ -40,7 +29,7 @@ void showGiftOpening(PBase& scene, const std::string& presentPicture, const std:
     RQLayer* curtain = shop::addCurtain(scene);
     LayerColor* shade = LayerColor::create(withAlpha(kBlack, 0));
     curtain->addChild(shade);
-    RQSprite* light = addLight(*curtain, centre);
+    RQSprite* light = shop::addLight(*curtain);
     RQSprite* present = XNUtils::sprite(presentPicture);
     addUnseen(*curtain, present, centre - Vec2(0, 300));
     RQSkeletonAnimation* box = RQSkeletonAnimation::createWithFile("game/skeleton/p001_main/gift");

@@ -10,6 +10,7 @@
 #include "shell/GameAlbum.h"
 #include "shell/Motions.h"
 #include "shell/XNUtils.h"
+#include "shop/dialogs/Honours.h"
 
 #include <fmt/core.h>
 
@@ -19,39 +20,22 @@ namespace vellory {
 
 namespace {
 
-constexpr int kTopBadge = 7;
-constexpr std::array kTitleGames{GameNumber::Quiz, GameNumber::Cards, GameNumber::Bubbles, GameNumber::Tiles};
-
 void sayTip(const char* voice)
 {
     if (RQUtils::canClick("tip_sound", 25000))
         Common::sound.play(voice);
 }
 
-bool hasUnseenTitle()
-{
-    int title = 0;
-    return std::ranges::any_of(kTitleGames, [&title](GameNumber game) {
-        const bool seen = Settings::getInstance().getBool(fmt::format("title_puton_{}", ++title));
-        return !seen && UserInfo::getInstance()->getMiniGameData(game).level >= kHighestLevel;
-    });
-}
-
 void updateBadges(const RQLayerJson& room)
 {
     int number = 0;
-    for (const _AchievementData& achievement : UserInfo::getInstance()->achievements) {
-        RQSprite& badge = *room.getSubSprite(fmt::format("achiev{}_level", ++number));
-        badge.setVisible(achievement.level > 1);
-        if (badge.isVisible())
-            badge.loadSpriteTexture(fmt::format("game/P004_achievement/level{:02}.png",
-                                                achievement.completed ? kTopBadge : achievement.level - 1));
-    }
+    for (const _AchievementData& achievement : UserInfo::getInstance()->achievements)
+        showBadge(*room.getSubSprite(fmt::format("achiev{}_level", ++number)), achievement);
 }
 
 void updateTipMark(Node& mark)
 {
-    const bool newTitle = hasUnseenTitle();
+    const bool newTitle = std::ranges::any_of(kTitles, &Title::isNew);
     const bool newSkill = Settings::getInstance().getInt(marks::kNewSkill) > 0;
     if (!newTitle && !newSkill && !GameAlbum::hasUnseenPhoto())
         return mark.setVisible(false);
@@ -82,7 +66,7 @@ void updateHeadCrown(const RQLayerJson& room)
     const int worn = UserInfo::getInstance()->headCrown;
     if (worn < 1)
         return crown.setVisible(false);
-    crown.loadSpriteTexture(fmt::format("game/p001_main/crown{:02}.png", worn));
+    crown.loadSpriteTexture(crownPicture(worn));
     if (!crown.isVisible())
         XNUtils::playParticle("particles/clickcard.plist", &crown);
     crown.setVisible(true);

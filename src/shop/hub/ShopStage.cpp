@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
+#include "framework/widgets/RQSprite.h"
 #include "shell/XNUtils.h"
 
 #include <fmt/core.h>
@@ -23,7 +24,7 @@ Rect windowRect()
     return {{0, 0}, Director::getInstance().getWinSize()};
 }
 
-RQLayer* addCurtain(PBase& scene)
+RQLayer* addCurtain(Node& scene)
 {
     RQLayer* curtain = RQLayer::create();
     curtain->setCascadeOpacityEnabled(true);
@@ -32,6 +33,17 @@ RQLayer* addCurtain(PBase& scene)
     curtain->noClickMoveEffect();
     scene.addChild(curtain, kCurtainZ);
     return curtain;
+}
+
+RQSprite* addLight(Node& curtain)
+{
+    RQSprite* light = XNUtils::sprite("button/light.png");
+    light->setAnchorPoint({0.49f, 0.51f});
+    light->setScale(0.65f);
+    light->setOpacity(0);
+    light->setPosition(windowRect().at(Anchor::kCenter));
+    curtain.addChild(light);
+    return light;
 }
 
 void moveToOverlay(Node* control, const PBase& scene)

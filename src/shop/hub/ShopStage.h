@@ -28,7 +28,9 @@ std::string portraitPicture(int skin);
 
 Rect windowRect();
 /// A layer over the whole scene that takes every touch and fades as one.
-RQLayer* addCurtain(PBase& scene);
+RQLayer* addCurtain(Node& scene);
+/// The rays behind a prize, in the middle of the window and still transparent.
+RQSprite* addLight(Node& curtain);
 
 /// Moves a control from the room onto the bottom overlay, where it stands as it did, above any banner.
 void moveToOverlay(Node* control, const PBase& scene);
