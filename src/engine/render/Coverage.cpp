@@ -115,7 +115,7 @@ Patches cutIntoPatches(const Survey& survey, const PixelRect& bounds)
     }
     if (blendedPixels > (1 - kLeastSaving) * bounds.width * bounds.height)
         return {};
-    std::ranges::stable_partition(patches, &Coverage::Patch::solid);
+    std::stable_partition(patches.begin(), patches.end(), [](const Coverage::Patch& patch) { return patch.solid; });
     return patches;
 }
 
