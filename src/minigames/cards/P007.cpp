@@ -20,7 +20,7 @@ const PLoader s_loader(GameNumber::Cards, &P007::createSceneNode, &P007::asyncLo
 
 constexpr CourseFrame::Rules kRules{
     .document = "game/json/p007_card.json", .seconds = 60, .dialogZ = 105, .endsAtZero = true};
-enum ZOrder { kLandedZ = 0, kExampleFrontZ = 90, kExampleBackZ = 91, kFrontZ = 99, kTableZ = 99, kStartBannerZ = 101 };
+enum ZOrder { kLandedZ = 0, kExampleFrontZ = 90, kExampleBackZ = 91, kFrontZ = 99, kStartBannerZ = 101 };
 constexpr int kTopLevel = 3;
 constexpr Vec2 kCellPitch{154, -191};
 
@@ -84,8 +84,7 @@ void P007::showFingerTips()
 
 void P007::startGame()
 {
-    m_table = RQLayer::create();
-    getDocument()->addChild(m_table, kTableZ);
+    m_table = getDocument()->getSubNode("card_table");
     m_frame.setRunning();
     m_frame.addDialogs();
     initAllCard();

@@ -19,7 +19,6 @@ namespace {
 const PLoader s_loader(GameNumber::Tiles, &P008::createSceneNode, &P008::asyncLoadSceneResource);
 
 constexpr CourseFrame::Rules kRules{.document = "game/json/p008_rectangle.json", .seconds = 30, .dialogZ = 100};
-constexpr int kBoardZ = 50;
 constexpr int kColumns = 4;
 constexpr int kRowsOnScreen = 5;
 constexpr int kRowsPerClock = 24;
@@ -81,8 +80,7 @@ void P008::showFingerTips()
 void P008::initGame()
 {
     m_frame.addDialogs();
-    m_board = Node::create();
-    getDocument()->addChild(m_board, kBoardZ);
+    m_board = getDocument()->getSubNode("tile_board");
 
     Random::randomize();
     Block::removeAllBlock();
