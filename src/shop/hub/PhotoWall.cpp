@@ -50,14 +50,12 @@ bool isLetterDue()
 void PhotoWall::initThanksLetter()
 {
     RQLayerJson& room = *m_scene.getDocument();
-    if (!isLetterDue()) {
+    Node& frame = *room.getSubNode("client_dressup");
+    if (!isLetterDue() || !addPhoto(kLetterPhoto, frame, frame.getContentSize())) {
         room.removeSubNode("thanks_letter");
         Director::getInstance().purgeCachedData();
         return m_onLetterDone();
     }
-    Node& frame = *room.getSubNode("client_dressup");
-    if (!addPhoto(kLetterPhoto, frame, frame.getContentSize()))
-        return room.removeSubNode("thanks_letter");
 
     writeThanks();
     room.setSubNodeOnClick("thanks_save", [this] { refreshPhotoWall(true); });

@@ -1,0 +1,365 @@
+#include "content/profile/UserInfo.h"
+#include "engine/app/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/text/Label.h"
+#include "play/support/PlayTest.h"
+#include "play/support/ShopPlayer.h"
+#include "shell/PBase.h"
+#include "shop/dressing/DressLayer.h"
+#include "shop/model/Model.h"
+
+namespace vellory {
+namespace {
+
+using testing::EndsWith;
+
+constexpr int kHatStand = 1;
+constexpr int kPlainMirror = 15;
+constexpr int kHeartMirror = 16;
+constexpr int kStrawberrySofa = 43;
+
+UserInfo& profile()
+{
+    return *UserInfo::getInstance();
+}
+
+Rect screen()
+{
+    return Director::getInstance().getVisibleRect();
+}
+
+std::string saved(const char* name)
+{
+    const std::string path = FileUtils::getWritablePath() + name;
+    return FileUtils::fileExists(path) ? *FileUtils::read(path) : "";
+}
+
+/// Comes home as the dressing room does, with any picture of the pack for her photo.
+void comeHomeWith(Player& player, int stars, const char* photo)
+{
+    profile().setClientIsServiced(ShopPlayer::waitingGuest().c_str());
+    profile().pendingStars = stars;
+    profile().returnSource = UserInfo::kFromDressingRoom;
+    if (photo)
+        FileUtils::write(FileUtils::getWritablePath() + "new_guest.png", *FileUtils::read(photo));
+    player.jumpTo(GameNumber::Shop);
+}
+
+void expectOnScreen(std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        EXPECT_TRUE(Player::isOnScreen(Player::require(name))) << name;
+}
+
+/// Taps a spot of the room where nobody stands.
+void tapWall(Player& player)
+{
+    player.tap(screen().at({0.02f, 0.8f}));
+}
+
+class Shop : public PlayTest {};
+class ShopOnDevice : public DevicePlayTest {};
+VELLORY_ON_EVERY_DEVICE(ShopOnDevice);
+
+TEST_P(ShopOnDevice, TheFirstDayLeadsFromTheSkinChoiceThroughTheNightToTheSecond)
+{
+    play([](Player& player) {
+        ShopPlayer shop(player);
+        player.jumpTo(GameNumber::Shop);
+        player.step(1);
+        player.look("shop-skin");
+        expectOnScreen({"skip_text.png", "role_head02.png", "role_head03.png"});
+        tapWall(player);
+        shop.chooseSkin(2);
+        player.look("shop-first-guide");
+        EXPECT_THAT(pictureOf(Player::require("role_head")), EndsWith("role_head02.png"));
+        expectOnScreen({"new101", "role_head", "star_plate", "calendar", "invitation_icon", "UI/icon.png"});
+
+        for (int served = 1; served <= 3; ++served) {
+            shop.visit(ShopPlayer::waitingGuest());
+            comeHomeWith(player, 5, "appIcon.png");
+            ASSERT_TRUE(shop.waitForStars());
+            player.look("shop-letter");
+            expectOnScreen({"thanks_letter", isChinese() ? "thanks_text_cn" : "thanks_text"});
+            EXPECT_EQ(Player::textOf("star_label"), std::to_string(profile().stars));
+            shop.answerLetter(true);
+            EXPECT_EQ(Player::sees("new201"), served == 2);
+            if (served < 3)
+                player.look(served == 1 ? "shop-photo-wall" : "shop-last-guest");
+        }
+
+        player.step(2);
+        player.look("shop-night");
+        expectOnScreen({"UI/closed.png"});
+        player.tap(shop.node("invitation_icon"));
+        shop.waitForMorning();
+        player.look("shop-morning");
+        EXPECT_EQ(Player::textOf("keey_days_lbl"), "2");
+        expectOnScreen({"new301", "function_course"});
+
+        shop.visit(ShopPlayer::waitingGuest());
+        comeHomeWith(player, 2, nullptr);
+        EXPECT_FALSE(shop.waitForStars());
+        tapWall(player);
+        player.look("shop-contest-guide");
+        expectOnScreen({"new401"});
+        player.step(5);
+        tapWall(player);
+        player.step(0.6);
+        player.look("shop-decoration-guide");
+        EXPECT_FALSE(Player::sees("new401"));
+        expectOnScreen({"new402"});
+    });
+    play([](Player& player) {
+        player.jumpTo(GameNumber::Shop);
+        EXPECT_FALSE(Player::sees("skip_text.png") || Player::sees("new401"));
+        EXPECT_THAT(pictureOf(Player::require("role_head")), EndsWith("role_head02.png"));
+        EXPECT_EQ(Player::textOf("keey_days_lbl"), "2");
+        EXPECT_TRUE(Player::sees("old_guest.png"));
+    });
+}
+
+TEST_P(ShopOnDevice, DecorationsAreBoughtRefusedSwappedAndKept)
+{
+    play([](Player& player) {
+        ShopPlayer shop(player);
+        profile().addStars(110 - profile().stars);
+        shop.enter();
+        shop.setMenuOpen(true);
+        expectOnScreen({"UI/menu.png", "UI/icon.png"});
+        shop.chooseDecoration(kHatStand);
+        player.look("shop-menu");
+        expectOnScreen({"show_stand03"});
+        EXPECT_EQ(Player::textOf("star_label"), "105");
+
+        shop.chooseDecoration(kHeartMirror);
+        shop.chooseDecoration(kPlainMirror);
+        EXPECT_THAT(pictureOf(shop.node("mirror")), EndsWith("/mirror.png"));
+        shop.chooseDecoration(kHeartMirror);
+        shop.chooseDecoration(kStrawberrySofa);
+        EXPECT_EQ(profile().stars, 0);
+
+        shop.chooseDecoration(kStrawberrySofa + 1);
+        player.look("shop-refused");
+        ASSERT_TRUE(Player::sees("text02.png"));
+        player.tap("confirm_icon.png");
+        player.step(1);
+        EXPECT_FALSE(Player::isOnScreen(Player::require("UI/menu.png")));
+    });
+    play([](Player& player) {
+        ShopPlayer shop(player);
+        shop.enter();
+        EXPECT_TRUE(Player::sees("show_stand03"));
+        EXPECT_THAT(pictureOf(shop.node("mirror")), EndsWith("/mirror01.png"));
+        EXPECT_THAT(pictureOf(shop.node("sofa02")), EndsWith("/sofa01_2.png"));
+        shop.setMenuOpen(true);
+        EXPECT_TRUE(shop.scrollToDecoration(kStrawberrySofa).getChildren().empty()) << "it has a price again";
+    });
+}
+
+TEST_P(ShopOnDevice, TheGiftTellsItsWaitAndOpensOnceWhenDue)
+{
+    play([](Player& player) {
+        ShopPlayer shop(player);
+        profile().giftLeftDays = 1;
+        shop.enter();
+        player.tap("gift");
+        player.step(1);
+        player.look("shop-gift-wait");
+        EXPECT_EQ(Player::textOf("gift_time"), isChinese() ? "还剩1天" : "1 day left");
+
+        profile().giftLeftDays = 0;
+        shop.enter();
+        const std::size_t owned = profile().earnedItems.size();
+        shop.openGift();
+        player.tap("gift");
+        EXPECT_EQ(profile().earnedItems.size(), owned + 1);
+    });
+    play([](Player&) {
+        EXPECT_GT(profile().giftLeftDays, 0);
+        EXPECT_EQ(profile().earnedItems.size(), 1u);
+    });
+}
+
+TEST_P(ShopOnDevice, AKeptPhotoIsMarkedUntilItHasBeenSeenInTheAlbum)
+{
+    play([](Player& player) {
+        ShopPlayer shop(player);
+        shop.enter();
+        shop.tapInPopupMenu("button/camera.png");
+        player.look("shop-snapshot");
+        player.tap("snapshot/album.png");
+        player.tap("snapshot/close.png");
+        EXPECT_TRUE(Player::sees("tip_mark") && Player::sees("gift") && Player::sees("rategift"));
+    });
+    play([](Player& player) {
+        ShopPlayer(player).enter();
+        ASSERT_TRUE(Player::sees("tip_mark"));
+        player.tap("role_head");
+        player.step(1);
+        player.tap("album");
+        player.step(1.5);
+        player.look("shop-album");
+        expectOnScreen({"photo_album"});
+
+        player.tap("icon_album_photo_1.png");
+        player.look("shop-album-photo");
+        player.forgetEvents();
+        player.tap("snapshot/close.png");
+        EXPECT_TRUE(player.sent(HostAction::ShowBanner).empty());
+        player.key(Key::Back);
+        player.step(1.5);
+        EXPECT_FALSE(Player::sees("photo_album") || Player::sees("tip_mark"));
+        EXPECT_TRUE(Player::sees("gift") && Player::sees("button/menu.png"));
+    });
+}
+
+TEST_P(ShopOnDevice, TheRoomScrollsToBothItsEdgesAndNoFurther)
+{
+    play([](Player& player) {
+        ShopPlayer shop(player);
+        shop.enter();
+        for (const float direction : {-1.0f, 1.0f}) {
+            for (int flings = 0; flings < 6; ++flings) {
+                player.drag(screen().center(), screen().center() + Vec2(280 * direction, 0), 0.1);
+                player.step(1);
+            }
+            const Rect room = worldBoxOf(shop.node("bg"));
+            EXPECT_NEAR(direction < 0 ? room.maxX() - screen().maxX() : room.minX() - screen().minX(), 0, 0.5);
+            EXPECT_NEAR(room.size.height, screen().size.height, 0.5);
+        }
+    });
+}
+
+TEST_F(Shop, OnlyASavedLetterReplacesThePinnedPhoto)
+{
+    play([](Player& player) {
+        ShopPlayer shop(player);
+        shop.enter();
+        comeHomeWith(player, 3, "appIcon.png");
+        ASSERT_TRUE(shop.waitForStars());
+        shop.answerLetter(true);
+        const std::string pinned = saved("old_guest.png");
+        ASSERT_FALSE(pinned.empty());
+
+        comeHomeWith(player, 2, "button/home.png");
+        EXPECT_FALSE(shop.waitForStars());
+        comeHomeWith(player, 4, "button/home.png");
+        ASSERT_TRUE(shop.waitForStars());
+        player.key(Key::Back);
+        shop.waitForMorning();
+        shop.enter();
+        EXPECT_TRUE(saved("old_guest.png") == pinned);
+    });
+}
+
+TEST_F(Shop, TheNightComesEvenWhenTheLastLetterHasNoPhoto)
+{
+    play([](Player& player) {
+        ShopPlayer shop(player);
+        shop.enter();
+        for (int guest = 0; guest < 3; ++guest)
+            comeHomeWith(player, 5, nullptr);
+        shop.waitForMorning();
+        EXPECT_EQ(profile().keepShopDays, 2);
+        EXPECT_EQ(profile().getAchieventData(3)->progress, 1);
+        shop.tapInPopupMenu("button/home.png");
+        player.waitForScene(GameNumber::Welcome);
+    });
+}
+
+TEST_F(Shop, ADecorationDraggedOutOfTheMenuIsPutAwayAndTheClosingTapDressesNobody)
+{
+    play([](Player& player) {
+        ShopPlayer shop(player);
+        profile().addStars(5);
+        shop.enter();
+        shop.setMenuOpen(true);
+        shop.chooseDecoration(kHatStand);
+        const Vec2 icon = worldBoxOf(shop.scrollToDecoration(kHatStand)).center();
+        player.drag(icon, icon - Vec2(200, 0));
+        player.step(1);
+        EXPECT_FALSE(Player::sees("show_stand03"));
+
+        shop.enter();
+        EXPECT_FALSE(Player::sees("show_stand03"));
+        shop.scrollTo("master_area");
+        shop.setMenuOpen(true);
+        player.tap(shop.node("master_area"));
+        player.step(1);
+        EXPECT_EQ(player.getScene(), static_cast<int>(GameNumber::Shop));
+    });
+}
+
+TEST_F(Shop, AnIdeaBubbleAndTheInvitationLeadToTheirScenes)
+{
+    play([](Player& player) {
+        ShopPlayer shop(player);
+        shop.enter();
+        player.waitFor("client_stand01_want_clothes");
+        player.step(0.5);
+        player.look("shop-idea");
+        player.tap("client_stand01_want_clothes");
+        player.waitForScene(GameNumber::DressingRoom);
+        EXPECT_EQ(DressLayer::getModelName(), "client_stand01");
+
+        shop.enter();
+        player.tap("invitation_icon");
+        player.waitForScene(GameNumber::Contest);
+        EXPECT_EQ(DressLayer::getModelName(), Model::kOwnerName);
+    });
+}
+
+TEST_F(Shop, AfterTheLastGiftTheBoxStaysAwayAndTheNoticeShowsOnce)
+{
+    play([](Player& player) {
+        ShopPlayer shop(player);
+        const auto seesNotice = [] {
+            return !Player::findAll([](Node& node) {
+                        const auto* label = dynamic_cast<Label*>(&node);
+                        return label && label->getString().starts_with("Bravo!");
+                    }).empty();
+        };
+        shop.enter();
+        while (!profile().isAllGiftReceived())
+            profile().receiveGift();
+        comeHomeWith(player, 1, nullptr);
+        player.step(1);
+        player.look("shop-all-gifts");
+        EXPECT_TRUE(seesNotice());
+
+        comeHomeWith(player, 1, nullptr);
+        EXPECT_FALSE(seesNotice());
+        comeHomeWith(player, 1, nullptr);
+        shop.waitForMorning();
+        EXPECT_FALSE(Player::sees("gift"));
+    });
+}
+
+TEST_F(Shop, RatingIsRewardedOnlyOnce)
+{
+    play([](Player& player) {
+        ShopPlayer(player).enter();
+        const int before = profile().stars;
+        const Vec2 box = worldBoxOf(Player::require("box")).center();
+        for (int visit = 0; visit < 2; ++visit) {
+            player.tap(box);
+            player.background();
+            player.foreground(6);
+            player.step(4);
+            EXPECT_EQ(profile().stars, before + 30);
+            ShopPlayer(player).enter();
+        }
+    });
+    play([](Player& player) {
+        ShopPlayer(player).enter();
+        EXPECT_FALSE(Player::sees("rategift"));
+        const int before = profile().stars;
+        player.getSceneRoot()->on5StarsRateClosed();
+        player.step(1);
+        EXPECT_EQ(profile().stars, before);
+    });
+}
+
+} // namespace
+} // namespace vellory

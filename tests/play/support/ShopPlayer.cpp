@@ -1,0 +1,168 @@
+#include "play/support/ShopPlayer.h"
+
+#include "content/profile/UserInfo.h"
+#include "engine/app/Director.h"
+#include "framework/documents/RQLayerJson.h"
+#include "framework/widgets/RQSprite.h"
+#include "shell/PBase.h"
+
+#include <fmt/core.h>
+
+namespace vellory {
+
+namespace {
+
+constexpr double kDialogSeconds = 0.8;
+constexpr int kMostDrags = 40;
+
+Rect screen()
+{
+    return Director::getInstance().getVisibleRect();
+}
+
+// The one in front, where several match.
+Node* findTagged(std::string_view folder, int userTag)
+{
+    const std::vector<Node*> found = Player::findAll([&](Node& node) {
+        return pictureOf(node).find(folder) != std::string::npos &&
+               static_cast<int>(dynamic_cast<RQSprite&>(node).getUserTag()) == userTag;
+    });
+    return found.empty() ? nullptr : found.back();
+}
+
+} // namespace
+
+void ShopPlayer::enter()
+{
+    m_player.jumpTo(GameNumber::Shop);
+    if (Player::sees("skip_text.png"))
+        chooseSkin(1);
+    m_player.waitUntil("the room to rest", [&] { return node("bg").getParent()->getNumberOfRunningActions() == 0; });
+}
+
+void ShopPlayer::chooseSkin(int skin)
+{
+    m_player.waitFor("skip_text.png");
+    m_player.tap(*findTagged("UI/role_head", skin));
+    m_player.step(1);
+}
+
+Node& ShopPlayer::node(std::string_view name) const
+{
+    const PBase* shop = m_player.getSceneRoot();
+    if (Node* found = shop ? shop->getDocument()->getSubNode(name) : nullptr)
+        return *found;
+    throw Stuck(fmt::format("the shop has no '{}'", name));
+}
+
+void ShopPlayer::dragWithoutFling(Vec2 from, Vec2 to)
+{
+    m_player.down(0, from);
+    m_player.move(0, (from + to) / 2.0f);
+    m_player.move(0, to);
+    m_player.step(1);
+    m_player.up(0, to);
+}
+
+void ShopPlayer::scrollTo(std::string_view name)
+{
+    const Vec2 from = screen().center() + Vec2(0, 100);
+    const auto distance = [&] { return screen().midX() - worldBoxOf(node(name)).midX(); };
+    for (float before = 0; std::abs(distance()) > 60 && distance() != before;) {
+        before = distance();
+        dragWithoutFling(from, from + Vec2(std::clamp(before, -290.0f, 290.0f), 0));
+    }
+}
+
+void ShopPlayer::tapInRoom(std::string_view name)
+{
+    scrollTo(name);
+    m_player.tap(node(name));
+}
+
+void ShopPlayer::visit(const std::string& name)
+{
+    tapInRoom(name + "_area");
+    m_player.waitForScene(GameNumber::DressingRoom);
+}
+
+std::string ShopPlayer::waitingGuest()
+{
+    for (const _ClientInfo& guest : UserInfo::getInstance()->clients)
+        if (!guest.serviced)
+            return guest.pose;
+    return {};
+}
+
+bool ShopPlayer::waitForStars()
+{
+    m_player.waitForScene(GameNumber::Shop);
+    m_player.waitUntil("the stars to land", [] { return !Player::sees("star_clear.png"); });
+    m_player.step(kDialogSeconds);
+    return Player::sees("thanks_letter");
+}
+
+void ShopPlayer::answerLetter(bool pinPhoto)
+{
+    m_player.tap(pinPhoto ? "thanks_save" : "thanks_cancel");
+    m_player.step(kDialogSeconds);
+}
+
+void ShopPlayer::waitForMorning()
+{
+    m_player.waitFor("UI/open.png");
+    m_player.step(3.6);
+}
+
+void ShopPlayer::openGift()
+{
+    m_player.tap("gift");
+    m_player.step(2.5);
+    m_player.look("shop-gift-opened");
+    m_player.tap(screen().center());
+    m_player.step(1.4);
+}
+
+void ShopPlayer::setMenuOpen(bool open)
+{
+    if (Player::isOnScreen(Player::require("UI/menu.png")) == open)
+        return;
+    m_player.tap("UI/icon.png");
+    m_player.step(0.6);
+}
+
+Node& ShopPlayer::scrollToDecoration(int number)
+{
+    const Rect menu = worldBoxOf(Player::require("UI/menu.png"));
+    Node& icon = *findTagged("scene_icon/", number);
+    const float reach = menu.size.height * 0.4f;
+    for (int drags = 0; drags < kMostDrags; ++drags) {
+        const float distance = menu.midY() - worldBoxOf(icon).midY();
+        if (std::abs(distance) < reach)
+            return icon;
+        dragWithoutFling(menu.center(), menu.center() + Vec2(0, std::clamp(distance, -reach, reach)));
+        m_player.step(0.6);
+    }
+    throw Stuck(fmt::format("decoration {} does not come into view", number));
+}
+
+void ShopPlayer::chooseDecoration(int number)
+{
+    m_player.tap(scrollToDecoration(number));
+    m_player.step(kDialogSeconds);
+    if (!Player::sees("text01.png"))
+        return;
+    m_player.look("shop-buy");
+    m_player.tap("confirm_icon.png");
+    m_player.step(1.2);
+}
+
+void ShopPlayer::tapInPopupMenu(const char* picture)
+{
+    m_player.tap("button/menu.png");
+    m_player.step(kDialogSeconds);
+    m_player.tap(picture);
+    m_player.step(kDialogSeconds);
+}
+
+} // namespace vellory
