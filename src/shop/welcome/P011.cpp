@@ -26,6 +26,7 @@ namespace vellory {
 namespace {
 
 constexpr const char* kDocument = "game/json/p011_welcome.json";
+constexpr float kPlayButtonClearance = 226;
 constexpr int kSkipZ = 1;
 constexpr int kToolbarZ = 10;
 
@@ -71,6 +72,9 @@ void P011::onEnterTransitionDidFinish()
 void P011::initPlayButton()
 {
     RQSkeletonAnimation* play = getDocument()->getSubSkeleton("play");
+    // A tablet crops the cover, and the button rises to keep clear of the toolbar.
+    const float lowest = getDocument()->convertToNodeSpace(getVisibleRect().origin).y + kPlayButtonClearance;
+    play->setPosition({play->getPosition().x, std::max(play->getPosition().y, lowest)});
     play->noClickMoveEffect();
     play->setOnClick([this] { onPlay(); });
 }
