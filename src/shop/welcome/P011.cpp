@@ -17,6 +17,7 @@
 #include "shell/PLoader.h"
 #include "shell/Stores.h"
 #include "shell/XNUtils.h"
+#include "shop/dialogs/P010.h"
 #include "shop/welcome/Story.h"
 
 #include <fmt/core.h>
@@ -57,7 +58,7 @@ bool P011::init()
     initToolbar();
     m_cover = LayerColor::create(withAlpha(kBlack, 0));
     addChild(m_cover);
-    Settings::getInstance().save("auto_show_course", false);
+    Settings::getInstance().save(P010::kAutoShowKey, false);
     return true;
 }
 
