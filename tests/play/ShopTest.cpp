@@ -2,6 +2,7 @@
 #include "engine/app/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/text/Label.h"
+#include "play/support/DressingPlayer.h"
 #include "play/support/PlayTest.h"
 #include "play/support/ShopPlayer.h"
 #include "shell/PBase.h"
@@ -77,7 +78,7 @@ TEST_P(ShopOnDevice, TheFirstDayLeadsFromTheSkinChoiceThroughTheNightToTheSecond
 
         for (int served = 1; served <= 3; ++served) {
             shop.visit(ShopPlayer::waitingGuest());
-            comeHomeWith(player, 5, "appIcon.png");
+            DressingPlayer(player).serveGuest();
             ASSERT_TRUE(shop.waitForStars());
             player.look("shop-letter");
             expectOnScreen({"thanks_letter", isChinese() ? "thanks_text_cn" : "thanks_text"});
@@ -98,7 +99,7 @@ TEST_P(ShopOnDevice, TheFirstDayLeadsFromTheSkinChoiceThroughTheNightToTheSecond
         expectOnScreen({"new301", "function_course"});
 
         shop.visit(ShopPlayer::waitingGuest());
-        comeHomeWith(player, 2, nullptr);
+        DressingPlayer(player).serveGuest(false);
         EXPECT_FALSE(shop.waitForStars());
         tapWall(player);
         player.look("shop-contest-guide");
@@ -188,6 +189,7 @@ TEST_P(ShopOnDevice, AKeptPhotoIsMarkedUntilItHasBeenSeenInTheAlbum)
         shop.enter();
         shop.tapInPopupMenu("button/camera.png");
         player.look("shop-snapshot");
+        EXPECT_FALSE(Player::sees("new101") || Player::sees("gift") || Player::sees("role_head"));
         player.tap("snapshot/album.png");
         player.tap("snapshot/close.png");
         EXPECT_TRUE(Player::sees("tip_mark") && Player::sees("gift") && Player::sees("rategift"));
@@ -262,7 +264,7 @@ TEST_F(Shop, TheNightComesEvenWhenTheLastLetterHasNoPhoto)
             comeHomeWith(player, 5, nullptr);
         shop.waitForMorning();
         EXPECT_EQ(profile().keepShopDays, 2);
-        EXPECT_EQ(profile().getAchieventData(3)->progress, 1);
+        EXPECT_EQ(profile().getAchieventData(kShopDays)->progress, 1);
         shop.tapInPopupMenu("button/home.png");
         player.waitForScene(GameNumber::Welcome);
     });

@@ -41,7 +41,6 @@ Label* addPrice(Node& icon, int price, Color3 color, float right)
     Label* label = Label::createWithSystemFont(std::to_string(price), "MarkerFelt-Thin", 25);
     styleLabel(label, {.english = 35, .chinese = 25, .scale = 1});
     label->setTextColor(withAlpha(color));
-    label->enableOutline(withAlpha(color == kWhite ? kPriceColor : kWhite), 2);
     label->setAnchorPoint(Anchor::kRight);
     label->setPosition({right, 0});
     icon.addChild(label);
@@ -51,6 +50,10 @@ Label* addPrice(Node& icon, int price, Color3 color, float right)
 void addPriceTag(Node& icon, int price, int fullPrice)
 {
     const float middle = icon.getContentSize().width / 2;
+    RQSprite* plate = XNUtils::sprite(shop::uiPicture("price_plate"));
+    plate->setPosition({middle, 0});
+    icon.addChild(plate);
+
     RQSprite* star = XNUtils::sprite(shop::uiPicture("star"));
     star->setAnchorPoint(Anchor::kLeft);
     star->setScale(0.6f);
@@ -60,7 +63,8 @@ void addPriceTag(Node& icon, int price, int fullPrice)
     const Label* toPay = addPrice(icon, price, kPriceColor, middle - 5);
     if (price == fullPrice)
         return;
-    const Label* crossedOut = addPrice(icon, fullPrice, kWhite, toPay->getBoundingBox().minX() - 5);
+    Label* crossedOut = addPrice(icon, fullPrice, kWhite, toPay->getBoundingBox().minX() - 5);
+    crossedOut->enableOutline(withAlpha(kPriceColor), 2);
     RQSprite* line = XNUtils::sprite("game/p002_dress/dress_result/line.png");
     line->setScale(0.4f);
     line->setPosition(crossedOut->getBoundingBox().center());

@@ -44,4 +44,11 @@ void showGuide(RQLayerJson& room, const std::string& key)
     hint.runActionDelay(kReadingSeconds, [&room, &hint] { hint.setOnClick([&room, &hint] { dismiss(room, hint); }); });
 }
 
+void veilGuides(const RQLayerJson& room, bool veiled)
+{
+    for (const char* key : {guide::kTapGuest, guide::kFindGuest, guide::kCourse, guide::kContest, guide::kDecorate})
+        if (Node* hint = room.getSubNode(key))
+            hint->setOpacity(veiled ? 0 : kOpaque);
+}
+
 } // namespace vellory

@@ -19,5 +19,7 @@ inline constexpr const char* kDecorate = "new402";
 bool wasGuideShown(const std::string& key);
 /// After five seconds a tap anywhere sends it away, and still reaches what it was meant for.
 void showGuide(RQLayerJson& room, const std::string& key);
+/// Keeps them out of a photograph, without ending their turn.
+void veilGuides(const RQLayerJson& room, bool veiled);
 
 } // namespace vellory

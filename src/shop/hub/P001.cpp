@@ -34,7 +34,6 @@ constexpr const char* kDocument = "game/json/p001_main.json";
 constexpr int kGarmentsOnRail = 6;
 constexpr float kPortraitInset = 15;
 constexpr int kRatingReward = 30;
-constexpr int kDaysInBusinessAchievement = 3;
 /// How far into the room the first night stops, in front of the course bookcase.
 constexpr float kCourseDistance = 600;
 
@@ -288,7 +287,7 @@ void P001::changeDay()
 
     UserInfo& profile = *UserInfo::getInstance();
     profile.regenerateClients();
-    profile.achievementPlus1(kDaysInBusinessAchievement, false);
+    profile.achievementPlus1(kShopDays, false);
     ShopPeople::preloadGuests();
 }
 
@@ -322,6 +321,7 @@ void P001::setControlsShown(bool shown)
     for (RQSprite* control : getControls())
         control->setVisible(shown);
     m_gift.setAway(!shown);
+    veilGuides(*getDocument(), !shown);
 }
 
 void P001::onPopupMenuClick(Node* button, RQTouchEvent* event)

@@ -37,6 +37,7 @@ void ShopPlayer::enter()
     m_player.jumpTo(GameNumber::Shop);
     if (Player::sees("skip_text.png"))
         chooseSkin(1);
+    m_player.step(0.5); // the controls make way for the banner
     m_player.waitUntil("the room to rest", [&] { return node("bg").getParent()->getNumberOfRunningActions() == 0; });
 }
 
@@ -110,7 +111,7 @@ void ShopPlayer::answerLetter(bool pinPhoto)
 
 void ShopPlayer::waitForMorning()
 {
-    m_player.waitFor("UI/open.png");
+    m_player.waitUntil("the morning", [] { return Player::isOnScreen(Player::require("UI/open.png")); });
     m_player.step(3.6);
 }
 
