@@ -203,6 +203,17 @@ TEST_P(ShopDialogsOnDevice, ANewTitleSparklesUntilItsCrownIsWornAndTheCrownStays
     });
 }
 
+TEST_F(ShopDialogs, EnglishSkillTextsInTheChineseFaceStayOnThePage)
+{
+    m_options.store = "Huawei_Hiapp";
+    play([](Player& player) {
+        enterShop(player).openDiary();
+        EXPECT_THAT(Player::textOf("skill1_next_effect_lbl"), HasSubstr("after styling"));
+        EXPECT_LT(worldBoxOf(Player::require("skill1_next_effect_lbl")).maxX(),
+                  worldBoxOf(Player::require("skills")).maxX());
+    });
+}
+
 TEST_F(ShopDialogs, APreviewNeitherChangesTheCrownNorHidesTheNextOne)
 {
     play([](Player& player) {

@@ -53,6 +53,14 @@ std::string tabPicture(std::string_view tab, bool open)
     return fmt::format("game/P009_role/label_{}{:02}.png", tab, open ? 1 : 2);
 }
 
+// A store that keeps the English texts in the Chinese face needs them smaller.
+void writeEffect(Label& label, const std::string& text)
+{
+    constexpr float kLineWidth = 420;
+    label.setString(text);
+    label.setScale(std::min(label.getScale(), kLineWidth / label.getContentSize().width));
+}
+
 // The document's own wording is the Chinese.
 void sayInEnglish(Label& label, const std::string& text)
 {
@@ -193,7 +201,7 @@ void P009::updateSkill(const Title& title)
 
     Label& current = *page.getSubLabel(names.current);
     if (level > 0)
-        current.setString(cells::item(skill.effectTexts, level));
+        writeEffect(current, cells::item(skill.effectTexts, level));
     else
         sayInEnglish(current, "Inactive");
 
@@ -201,7 +209,7 @@ void P009::updateSkill(const Title& title)
     Label& condition = *page.getSubLabel(names.condition);
     condition.setVisible(level < Skill::kTopLevel);
     if (level < Skill::kTopLevel) {
-        next.setString(cells::item(skill.effectTexts, level + 1));
+        writeEffect(next, cells::item(skill.effectTexts, level + 1));
         condition.setString(cells::item(skill.needTexts, level + 1));
     } else {
         sayInEnglish(next, "This skill has reached the highest level!");
