@@ -21,7 +21,7 @@ void turn(Node& appearing, Node& vanishing)
 
 } // namespace
 
-Card Card::create(int pairId)
+Card Card::createCard(int pairId)
 {
     Card card{XNUtils::sprite(fmt::format("game/p007_card/card/card_front{:02}.png", pairId + 1)),
               XNUtils::sprite("game/p007_card/card/card_back.png")};

@@ -10,7 +10,7 @@ struct Card {
     static constexpr float kTurnSeconds = 0.3f;
 
     /// Face down, and not yet in a scene. Pairs count from 0.
-    static Card create(int pairId);
+    static Card createCard(int pairId);
 
     int getPairId() const { return static_cast<int>(front->getUserTag()); }
     bool isFaceUp() const { return front->isVisible(); }

@@ -24,6 +24,12 @@ enum ZOrder { kLandedZ = 0, kExampleFrontZ = 90, kExampleBackZ = 91, kFrontZ = 9
 constexpr int kTopLevel = 3;
 constexpr Vec2 kCellPitch{154, -191};
 
+// A back's user tag is its row and its column, written one after the other.
+bool sortCard(const Card& a, const Card& b)
+{
+    return a.back->getUserTag() < b.back->getUserTag();
+}
+
 } // namespace
 
 void P007::asyncLoadSceneResource()
@@ -62,7 +68,7 @@ void P007::showExample()
     for (int number = 1; number <= 4; ++number) {
         Node* place = m_frame.getTips().getDocument().getSubNode(fmt::format("card{:02}", number));
         place->setVisible(false);
-        const Card& card = m_exampleCards.emplace_back(Card::create(0));
+        const Card& card = m_exampleCards.emplace_back(Card::createCard(0));
         card.setPosition(place->getPosition());
         card.front->setScale(place->getScale());
         card.back->setScale(place->getScale());
@@ -115,13 +121,13 @@ void P007::initAllCard()
         addCard(i % (count / 2), *cell);
         freeCells.erase(cell);
     }
-    std::ranges::sort(m_cards, {}, [](const Card& card) { return card.back->getUserTag(); });
+    std::ranges::sort(m_cards, sortCard);
     deal();
 }
 
 void P007::addCard(int pairId, posStruct cell)
 {
-    const Card& card = m_cards.emplace_back(Card::create(pairId));
+    const Card& card = m_cards.emplace_back(Card::createCard(pairId));
     const Vec2 fromMiddle = Vec2(cell.column, cell.row) - Vec2(m_columns - 1, m_rows - 1) / 2.0f;
     card.setPosition(getWinSize().center() + fromMiddle * kCellPitch);
     card.back->saveCurrentPosition();

@@ -18,7 +18,7 @@ namespace vellory {
 
 namespace {
 
-enum ZOrder { kBarFrameZ = 9, kBarZ = 10, kBarLabelZ = 11, kLevelUpZ = 1000, kDialogZ = 1001 };
+enum ZOrder { kBarFrameZ = 9, kBarZ = 10, kLevelUpZ = 1000, kDialogZ = 1001 };
 constexpr std::string_view kLogTag = "Award";
 constexpr const char* kCountingSound = "P002:2004";
 
@@ -142,7 +142,6 @@ void AwardLayer::initProGress()
     for (const char* name : {"bar_bottom", "bar_fill", "bar_add_label"})
         m_sheet->getSubNode(name)->setVisible(false);
     m_barLabel = m_sheet->getSubLabel("bar_label");
-    m_barLabel->setLocalZOrder(kBarLabelZ);
     styleLabel(m_barLabel);
     if (m_level >= kHighestLevel)
         return centreMedalOnBar();
@@ -167,7 +166,6 @@ void AwardLayer::runBar()
 {
     Label* gain = m_sheet->getSubLabel("bar_add_label");
     write(gain, fmt::format("+{}", m_experience.gained));
-    gain->setLocalZOrder(kBarLabelZ);
     gain->setVisible(true);
     gain->runAction(sequence(moveBy(2, {0, 50}), hide()));
 

@@ -32,12 +32,17 @@ bool CourseFrame::init(Hooks hooks)
     m_hooks = std::move(hooks);
     if (!m_scene.initSceneJson(m_rules.document))
         return false;
-    initScorePanel();
+    initLabel();
+    return showGamePlayTips();
+}
+
+bool CourseFrame::showGamePlayTips()
+{
     return m_tips.show(
         m_scene, [this] { notify(m_hooks.demonstrate); }, [this] { notify(m_hooks.play); });
 }
 
-void CourseFrame::initScorePanel()
+void CourseFrame::initLabel()
 {
     RQLayerJson& document = *m_scene.getDocument();
     RQLayer* panel = document.getSubLayer("share_panel");

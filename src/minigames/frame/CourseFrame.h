@@ -69,7 +69,9 @@ public:
     void finish(const char* banner);
 
 private:
-    void initScorePanel();
+    /// Pins the time and the score to the top of the screen.
+    void initLabel();
+    bool showGamePlayTips();
     void pauseClick();
     void pause();
     void closePause();

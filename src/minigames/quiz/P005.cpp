@@ -30,6 +30,7 @@ constexpr const char* kPlate = "game/p005_answer/answer/answer_bottom.png";
 constexpr int kExampleQuestion = 1;
 constexpr int kPlatesTag = 99;
 constexpr int kPlatesZ = -1;
+constexpr float kIconScale = 1.4f;
 
 // The options are lettered in English and numbered in Chinese.
 void styleLetters(RQLayerJson& document, const std::string& prefix, const std::string& suffix, FontSize chinese)
@@ -46,6 +47,7 @@ RQSprite* addMark(Node& option, const char* picture)
 {
     RQSprite* mark = XNUtils::sprite(picture);
     mark->setPosition(option.getContentSize().center());
+    mark->setScale(std::min(1.0f, 1 / option.getScale())); // no larger on an enlarged icon
     option.addChild(mark);
     return mark;
 }
@@ -59,9 +61,10 @@ Node& emptyPlatesOf(Node& sheet)
     return plates;
 }
 
-// An icon is small, so its whole plate takes the tap.
+// An icon is small, so it is enlarged, and its whole plate takes the tap.
 void standOnPlate(RQSprite& option, Node& plates)
 {
+    option.setScale(kIconScale);
     RQSprite* plate = XNUtils::sprite(kPlate);
     plate->setPosition(option.getPosition());
     plates.addChild(plate);
@@ -217,6 +220,7 @@ void P005::updateAnswer(int id)
     for (std::size_t i = 0; i < sheet.options.size(); ++i) {
         RQSprite& option = *sheet.options[i];
         option.removeAllChildren();
+        option.setScale(1);
         option.cancelCustomizeTouchRect();
         replaceSpritePic(&option, pictures[i]);
         if (AnswerTemplate::find(id)->kind == AnswerTemplate::kIcons)
