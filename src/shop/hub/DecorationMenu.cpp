@@ -31,6 +31,7 @@ constexpr std::string_view kOpenedOnceKey = "new501";
 constexpr float kButtonInset = 15;
 /// The button stands this much higher while the host's more-games button has the corner.
 constexpr Vec2 kMoreGamesRoom{0, 230};
+constexpr float kPanelClearance = 24;
 constexpr float kListMargin = 30;
 constexpr float kIconSpacing = 50;
 constexpr Color3 kPriceColor{243, 16, 123};
@@ -139,10 +140,11 @@ void DecorationMenu::placeButtonAndPanel()
     m_button->setPosition(screen.at(Anchor::kBottomRight) + Vec2(-kButtonInset, kButtonInset));
     m_scene.getBottomOverlay()->addChild(m_button, shop::kControlZ);
 
+    const float bottom = m_button->getBoundingBox().maxY();
     const float top = screen.maxY() - Common::getAdsSize().height;
     m_panel->setAnchorPoint(Anchor::kRight);
-    m_panel->setScale(TO_SCALE_WIDTH);
-    m_panel->setPosition({screen.maxX(), (m_button->getBoundingBox().maxY() + top) / 2});
+    m_panel->setScale(std::min(TO_SCALE_WIDTH, (top - bottom - kPanelClearance) / m_panel->getContentSize().height));
+    m_panel->setPosition({screen.maxX(), (bottom + top) / 2});
     m_panel->saveCurrentProperties();
     m_panel->setPositionX(screen.maxX() + m_panel->getContentSize().width);
     m_scene.getBottomOverlay()->addChild(m_panel, shop::kControlZ);

@@ -14,6 +14,16 @@ namespace {
 
 constexpr float kAdmiringSeconds = 8;
 
+RQSprite* createPresent(const std::string& picture)
+{
+    RQSprite* present = XNUtils::sprite(picture);
+    RQSprite* doily = XNUtils::sprite(shop::uiPicture("doily"));
+    doily->setPosition(present->getContentSize().center());
+    present->addChild(doily, -1);
+    present->setCascadeOpacityEnabled(true);
+    return present;
+}
+
 void addUnseen(Node& curtain, Node* node, Vec2 position)
 {
     node->setScale(0);
@@ -30,7 +40,7 @@ void showGiftOpening(PBase& scene, const std::string& presentPicture, const std:
     LayerColor* shade = LayerColor::create(withAlpha(kBlack, 0));
     curtain->addChild(shade);
     RQSprite* light = shop::addLight(*curtain);
-    RQSprite* present = XNUtils::sprite(presentPicture);
+    RQSprite* present = createPresent(presentPicture);
     addUnseen(*curtain, present, centre - Vec2(0, 300));
     RQSkeletonAnimation* box = RQSkeletonAnimation::createWithFile("game/skeleton/p001_main/gift");
     addUnseen(*curtain, box, centre - Vec2(0, 350));

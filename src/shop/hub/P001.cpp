@@ -78,8 +78,7 @@ bool P001::init()
     pinGuides();
     m_photoWall.initThanksLetter();
     m_photoWall.refreshPhotoWall(false);
-    m_ratingGift = CommonWithNewFunction::initRate5Button(getDocument()->getSubSkeleton("rategift"), getVisibleRect(),
-                                                          getBottomOverlay());
+    initRatingGift();
 
     m_scroll.placeForOpening(m_photoWall.hasLetter(), UserInfo::getInstance()->isAllClientsServiced());
     updatePortaritMark(*getDocument());
@@ -185,6 +184,13 @@ void P001::initEntries()
         invitation->setEnabled(false);
         goDressing(GameNumber::Contest, Model::kOwnerName, event->touch.location);
     });
+}
+
+void P001::initRatingGift()
+{
+    RQSkeletonAnimation* box = getDocument()->getSubSkeleton("rategift");
+    box->setLocalZOrder(shop::kRatingGiftZ);
+    m_ratingGift = CommonWithNewFunction::initRate5Button(box, getVisibleRect(), getBottomOverlay());
 }
 
 // These three can come up wherever the room stands, so they belong to the screen.

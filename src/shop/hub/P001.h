@@ -43,6 +43,7 @@ private:
     void initPortrait();
     void initCourseAndAchievement();
     void initEntries();
+    void initRatingGift();
     void pinGuides();
 
     void onStarsCounted();

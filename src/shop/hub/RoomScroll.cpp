@@ -65,7 +65,7 @@ void RoomScroll::placeForOpening(bool onPhotoWall, bool atRightEnd)
 {
     Node& room = *m_scene.getDocument();
     if (onPhotoWall)
-        return room.setPositionX(rightEnd() + kPhotoWallFromRightEnd);
+        return room.setPositionX(rightEnd() + kPhotoWallFromRightEnd * room.getScale());
 
     room.setPositionX(atRightEnd || !s_hasOpened ? rightEnd() : leftEnd() - s_rememberedDistance);
     if (!std::exchange(s_hasOpened, true))

@@ -8,8 +8,9 @@
 
 namespace vellory::shop {
 
-/// Among the children of the scene. The overlays lie at 1000.
+/// Among the children of the scene, or of its overlays, which lie at 1000.
 enum ZOrder {
+    kRatingGiftZ = 0,
     kControlZ = 1,
     kGuideZ = 2,
     kLetterZ = 1001,
