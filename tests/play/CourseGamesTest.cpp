@@ -339,7 +339,6 @@ TEST_F(CourseGames, AWrongAnswerCostsTwoSecondsAndTheLastEndsTheQuiz)
         play([&](Player& player) {
             CoursePlayer pupil = startPlaying(player, GameNumber::Quiz);
             pupil.answer(false);
-            player.look("quiz-wrong");
             EXPECT_EQ(pupil.time(), 58);
             for (const char* option : {"answer1", "answer2", "answer3", "answer4"})
                 player.tap(option);
