@@ -1,6 +1,7 @@
 #include "fuzz/FuzzTargets.h"
 
 #include "content/profile/UserInfo.h"
+#include "content/tables/Clothes.h"
 #include "drive/Driver.h"
 #include "engine/app/Director.h"
 #include "engine/core/Numbers.h"
@@ -74,16 +75,18 @@ void readSettings(std::string_view bytes)
     Settings::getInstance().save("written", true);
     ConfigLanguageSetting::instance()->queryUsedLanguage();
     GameAlbum::hasUnseenPhoto();
-    Model::createMaster(nullptr, Model::kOwnerName, true);
+    CommonWithNewFunction::isRate5();
     FileUtils::setWritablePath(bench().folder.path());
     Settings::getInstance();
 }
 
 void readDress(std::string_view bytes)
 {
-    bench().folder.write("master_dress.plist", bytes);
-    Model* owner = Model::createMaster(nullptr, Model::kOwnerName, true);
-    owner->changeDressUp("skirt", 1, false, true);
+    const DressState defaults{{"hair", 1}, {"shoe", 0}};
+    for (const auto& [category, item] :
+         dress::read(bench().folder.write("dress.plist", bytes), defaults).value_or(defaults))
+        if (category != dress::kSkin && !Clothes::find(category, item))
+            std::abort(); // an item that was let in must be one that the wardrobe has
 }
 
 void readDocument(std::string_view bytes)
@@ -98,7 +101,8 @@ void readDocument(std::string_view bytes)
 void readSkeleton(std::string_view bytes)
 {
     const RefPtr<Atlas> atlas = Atlas::parse(nextPiece(bytes));
-    auto* node = atlas ? RQSkeletonAnimation::createWithFile(bench().folder.write("skeleton.json", bytes), atlas.get()) : nullptr;
+    auto* node = atlas ? RQSkeletonAnimation::createWithFile(bench().folder.write("skeleton.json", bytes), atlas.get())
+                       : nullptr;
     if (!node)
         return;
     for (const std::string& skin : node->getSkeletonData().skins)

@@ -5,21 +5,24 @@
 namespace vellory {
 
 namespace {
-thread_local std::vector<RefPtr<const Ref>> s_pool;
-}
+using Pool = std::vector<RefPtr<const Ref>>;
+
+// A plain pointer, because a thread's own objects are destroyed before the statics that may still drain the pool.
+thread_local Pool* s_pool = nullptr;
+} // namespace
 
 void AutoreleasePool::add(RefPtr<const Ref> object)
 {
-    s_pool.push_back(std::move(object));
+    if (!s_pool)
+        s_pool = new Pool;
+    s_pool->push_back(std::move(object));
 }
 
 void AutoreleasePool::drain()
 {
-    // One at a time, because a destructor may add to the pool.
-    while (!s_pool.empty()) {
-        const RefPtr<const Ref> last = std::move(s_pool.back());
-        s_pool.pop_back();
-    }
+    // A destructor may start a new pool.
+    while (s_pool)
+        delete std::exchange(s_pool, nullptr);
 }
 
 } // namespace vellory
