@@ -1,36 +1,68 @@
 #include "desktop/LinuxDesktop.h"
 
+#include "desktop/MessageCard.h"
+#include "engine/app/Director.h"
 #include "engine/app/Window.h"
-#include "engine/core/Log.h"
 
 #include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <limits>
 #include <thread>
 
 namespace vellory {
 
+namespace {
+
+constexpr int kAboveEverything = std::numeric_limits<int>::max();
+
+// Answers come with the release, so that the game never sees the second half of a click or a key stroke.
+std::optional<int> choiceMadeBy(const SDL_Event& event, const MessageCard& card, const Window& window, int last)
+{
+    const View& view = Director::getInstance().getView();
+    if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT)
+        return card.getButtonAt(
+            view.fractionToWorld(Vec2(event.button.x, event.button.y) / window.getPointSize().toVec2()));
+    if (event.type == SDL_FINGERUP)
+        return card.getButtonAt(view.fractionToWorld({event.tfinger.x, event.tfinger.y}));
+
+    const SDL_Keycode key = event.type == SDL_KEYUP ? event.key.keysym.sym : SDLK_UNKNOWN;
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+        return 0;
+    return key == SDLK_ESCAPE || event.type == SDL_QUIT ? std::optional(last) : std::nullopt;
+}
+
+} // namespace
+
 int LinuxDesktop::showMessageBox(const std::string& title, const std::string& text,
                                  const std::vector<std::string>& buttons)
 {
-    std::vector<SDL_MessageBoxButtonData> choices;
-    for (const std::string& label : buttons)
-        choices.push_back({0, static_cast<int>(choices.size()), label.c_str()});
-    choices.front().flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    choices.back().flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    const int last = static_cast<int>(buttons.size()) - 1;
+    const RefPtr<MessageCard> card = makeRef<MessageCard>(title, text, buttons);
+    Director::getInstance().getRunningScene()->addChild(card, kAboveEverything);
+    redraw();
 
-    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 .window = m_window.getHandle(),
-                                 .title = title.c_str(),
-                                 .message = text.c_str(),
-                                 .numbuttons = static_cast<int>(choices.size()),
-                                 .buttons = choices.data()};
-    int chosen = -1;
-    if (SDL_ShowMessageBox(&box, &chosen) != 0)
-        Log::error("desktop", "cannot show the message \"{}\": {}", text, SDL_GetError());
-    return chosen >= 0 ? chosen : choices.back().buttonid;
+    std::optional<int> choice;
+    for (SDL_Event event; !choice && SDL_WaitEvent(&event);) {
+        choice = choiceMadeBy(event, *card, m_window, last);
+        if (event.type == SDL_QUIT)
+            Director::getInstance().end();
+        else if (event.type == SDL_WINDOWEVENT)
+            redraw();
+    }
+    card->removeFromParent();
+    return choice.value_or(last);
+}
+
+void LinuxDesktop::redraw()
+{
+    Director& director = Director::getInstance();
+    if (director.getView().getFrameSize() != m_window.getPixelSize())
+        director.getView().resizeFrame(m_window.getPixelSize());
+    director.draw();
+    m_window.present();
 }
 
 bool LinuxDesktop::open(const std::string& link)

@@ -1,4 +1,4 @@
-// The real desktop: SDL's message boxes, and the opener that knows the user's browser and mail program.
+// The real desktop: message boxes in the game's window, and the opener that knows the user's browser and mail program.
 #pragma once
 
 #include "desktop/Desktop.h"
@@ -9,14 +9,16 @@ class Window;
 
 class LinuxDesktop final : public Desktop {
 public:
-    explicit LinuxDesktop(const Window& window) : m_window(window) {}
+    explicit LinuxDesktop(Window& window) : m_window(window) {}
 
     int showMessageBox(const std::string& title, const std::string& text,
                        const std::vector<std::string>& buttons) override;
     bool open(const std::string& link) override;
 
 private:
-    const Window& m_window;
+    void redraw();
+
+    Window& m_window;
 };
 
 } // namespace vellory

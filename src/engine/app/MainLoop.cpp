@@ -37,8 +37,7 @@ void touchDownIfVisible(int id, Vec2 location)
 
 Vec2 toWorld(Vec2 fractionOfWindow)
 {
-    const View& view = Director::getInstance().getView();
-    return view.frameToWorld(fractionOfWindow * view.getFrameSize().toVec2());
+    return Director::getInstance().getView().fractionToWorld(fractionOfWindow);
 }
 
 void followTextFocus()

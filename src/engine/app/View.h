@@ -28,6 +28,8 @@ public:
     /// From pixels counted from the frame's top left, as input devices do, to a world point; and back.
     Vec2 frameToWorld(Vec2 pixel) const;
     Vec2 worldToFrame(Vec2 world) const;
+    /// The same from a share of the frame's width and height.
+    Vec2 fractionToWorld(Vec2 fraction) const { return frameToWorld(fraction * m_frameSize.toVec2()); }
     RenderTarget getRenderTarget() const;
 
 private:

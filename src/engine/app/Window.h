@@ -40,9 +40,6 @@ public:
     /// Waits until what was drawn is complete, for timing.
     static void finishDrawing();
 
-    /// As the parent of message boxes.
-    SDL_Window* getHandle() const { return m_handle; }
-
 private:
     bool create(const WindowOptions& options);
 
