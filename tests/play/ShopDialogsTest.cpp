@@ -111,6 +111,9 @@ TEST_P(ShopDialogsOnDevice, AClaimGivesThatLevelsRewardOnceAndForGood)
         EXPECT_EQ(Player::textOf("accomplish_text02"), "3/3");
         EXPECT_EQ(percentOf("bar_fill03"), 50);
         EXPECT_FALSE(Player::sees("level_icon02"));
+        const std::vector<Node*> drawn = listNodes();
+        EXPECT_GT(std::ranges::find(drawn, Player::find("reward_glasses")),
+                  std::ranges::find(drawn, Player::find("getbutton05")));
 
         player.tap("getbutton02");
         player.step(1.2);
