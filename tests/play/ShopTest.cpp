@@ -9,6 +9,8 @@
 #include "shop/dressing/DressLayer.h"
 #include "shop/model/Model.h"
 
+#include <random>
+
 namespace vellory {
 namespace {
 
@@ -267,6 +269,33 @@ TEST_F(Shop, TheNightComesEvenWhenTheLastLetterHasNoPhoto)
         EXPECT_EQ(profile().getAchieventData(kShopDays)->progress, 1);
         shop.tapInPopupMenu("button/home.png");
         player.waitForScene(GameNumber::Welcome);
+    });
+}
+
+TEST_F(Shop, TappingWildlyThroughTheLetterAndTheNightCountsOneDay)
+{
+    play([](Player& player) {
+        ShopPlayer shop(player);
+        shop.enter();
+        comeHomeWith(player, 1, nullptr);
+        comeHomeWith(player, 1, nullptr);
+        comeHomeWith(player, 5, "appIcon.png");
+        player.tap("UI/icon.png");
+        ASSERT_TRUE(shop.waitForStars());
+
+        const Vec2 save = worldBoxOf(Player::require("thanks_save")).center();
+        const Vec2 cancel = worldBoxOf(Player::require("thanks_cancel")).center();
+        for (const Vec2& button : {save, save, cancel})
+            player.tap(button);
+        std::minstd_rand random;
+        std::uniform_real_distribution<float> fraction;
+        for (const double dawn = player.getTime() + 9; player.getTime() < dawn;)
+            player.tap(screen().at({fraction(random), fraction(random)}));
+
+        player.step(3);
+        EXPECT_EQ(Player::textOf("keey_days_lbl"), "2");
+        EXPECT_FALSE(Player::isOnScreen(Player::require("UI/menu.png")));
+        shop.visit("client_sit");
     });
 }
 
