@@ -12,13 +12,14 @@
 #include "shell/Common.h"
 #include "shell/LabelStyle.h"
 #include "shell/XNUtils.h"
+#include "shop/dressing/P002.h"
 #include "shop/hub/ShopStage.h"
 
 namespace vellory {
 
 namespace {
 
-constexpr const char* kLetterPhoto = "new_guest.png";
+constexpr const char* kLetterPhoto = P002::kGuestPhoto;
 constexpr const char* kPinnedPhoto = "old_guest.png";
 constexpr int kStarsForLetter = 3;
 
