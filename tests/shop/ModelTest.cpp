@@ -36,9 +36,7 @@ struct ModelTest : EngineTest {
     /// Rounding aside.
     static bool looksLike(const Image& earlier)
     {
-        const RefPtr<Image> now = director().captureFrame();
-        return std::ranges::equal(now->getBytes(), earlier.getBytes(),
-                                  [](int a, int b) { return std::abs(a - b) < 8; });
+        return looksAlike(*director().captureFrame(), earlier, 7);
     }
 
     static std::string savePath() { return FileUtils::getWritablePath() + "master_dress.plist"; }

@@ -9,6 +9,7 @@
 #include "engine/render/TextureCache.h"
 #include "framework/documents/RQLayerJsonPreload.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -74,6 +75,12 @@ testing::Matcher<Color4> IsColor(Color4 expected, int tolerance)
     return IsColorWithin(expected, tolerance);
 }
 
+bool looksAlike(const Image& one, const Image& other, int tolerance)
+{
+    return std::ranges::equal(one.getBytes(), other.getBytes(),
+                              [tolerance](int a, int b) { return std::abs(a - b) <= tolerance; });
+}
+
 EngineTest::EngineTest()
 {
     Log::setSink([this](Log::Priority, std::string_view tag, std::string_view message) {
@@ -84,6 +91,8 @@ EngineTest::EngineTest()
     FileUtils::setResourceRoot(resourcePath());
     FileUtils::setWritablePath(writablePath());
     writeText("fonts/fonts.plist", Plist::print(fontTable()));
+    // The preloader lives as long as the process; made now, it is not counted among a test's own objects.
+    RQLayerJsonPreload::getInstance();
     useScreen(kScreen);
 }
 

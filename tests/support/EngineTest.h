@@ -25,6 +25,9 @@ void PrintTo(Color4 color, std::ostream* out);
 /// Matches a `Color4` whose channels are each within `tolerance` of the expected ones.
 testing::Matcher<Color4> IsColor(Color4 expected, int tolerance = 2);
 
+/// Whether two pictures of one size agree in every channel, rounding aside.
+bool looksAlike(const Image& one, const Image& other, int tolerance = 2);
+
 namespace Paint {
 inline constexpr Color4 kRed{255, 0, 0, 255};
 inline constexpr Color4 kGreen{0, 255, 0, 255};

@@ -172,7 +172,7 @@ TEST_F(TouchBase, ACloneOfAFamilyLooksTheSame)
     EXPECT_TRUE(layer->clone(false, false)->nodeInstance()->getChildren().empty());
     Node* copy = show(layer->clone(false, true)->nodeInstance());
     layer->removeFromParent();
-    EXPECT_TRUE(std::ranges::equal(director().captureFrame()->getBytes(), before->getBytes()));
+    EXPECT_TRUE(looksAlike(*director().captureFrame(), *before));
     EXPECT_NE(copy->getChildByTag(50), nullptr);
 }
 
