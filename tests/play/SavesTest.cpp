@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <random>
-#include <unistd.h>
 
 namespace vellory {
 namespace {

@@ -34,10 +34,7 @@ struct ModelTest : EngineTest {
     }
 
     /// Rounding aside.
-    static bool looksLike(const Image& earlier)
-    {
-        return looksAlike(*director().captureFrame(), earlier, 7);
-    }
+    static bool looksLike(const Image& earlier) { return looksAlike(*director().captureFrame(), earlier, 7); }
 
     static std::string savePath() { return FileUtils::getWritablePath() + "master_dress.plist"; }
 };
