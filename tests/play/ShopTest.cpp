@@ -9,6 +9,7 @@
 #include "shop/dressing/DressLayer.h"
 #include "shop/model/Model.h"
 
+#include <algorithm>
 #include <random>
 
 namespace vellory {
