@@ -80,7 +80,7 @@ std::vector<AnswerTemplate> makeRows()
         outfits("14", {"Which outfit would shine in a ballroom?", "哪一套在舞池里最闪亮？"},
                 "ball01 live01 act04 holiday02; ball02 holiday03 ol03 sport03; ball03 sport01 holiday04 act01; ball04 act01 sport04 live02"),
         icons("15", {"Which shoes would go best with a party dress?", "哪一双鞋和舞会裙子最相配？"},
-                "shoe08 shoe12 shoe13 shoe06; shoe09 shoe10 shoe14 shoe04; shoe03 shoe12 shoe05 shoe15; shoe19 shoe15 shoe12 shoe06"),
+                "shoe08 shoe12 shoe13 shoe06; shoe09 shoe10 shoe14 shoe04; shoe03 shoe12 shoe05 shoe15; shoe19 shoe15 shoe12 shoe05"),
 
         // Holiday
         outfits("16", {"Which outfit is best for a day at the beach?", "去海滩玩，穿哪一套最合适？"},
@@ -114,8 +114,8 @@ std::vector<AnswerTemplate> makeRows()
         outfits("28", {"Who is wearing comfy everyday clothes?", "谁穿的是舒适的日常服装？"},
                 "live01 rock03 ball04 ol03; live02 ol01 ball02 rock03; live03 ball02 rock02 ol02; live04 rock02 ol01 ball02"),
         icons("29", {"Which top is best for playing in the garden?", "在花园里玩耍，穿哪件上衣最合适？"},
-                "clothes01 clothes17 clothes13 clothes07; clothes04 clothes17 clothes08 clothes13; clothes06 clothes14 clothes16 clothes08"),
-        icons("30", {"Which one would you slip on for an easy stroll?", "出门随便散散步，披哪一件最自在？"},
+                "clothes01 clothes17 clothes15 clothes07; clothes04 clothes18 clothes08 clothes15; clothes06 clothes15 clothes16 clothes09"),
+        icons("30", {"Which one is the comfiest for a lazy day?", "悠闲的休息日，穿哪一件最舒服？"},
                 "coat06 coat07 coat16 coat14; coat03 coat08 coat18 coat13; coat06 coat09 coat17 coat14; coat05 coat07 coat15 coat17"),
 
         // Office

@@ -2,6 +2,7 @@
 #include "content/tables/Achievement.h"
 #include "content/tables/AnswerTemplate.h"
 #include "content/tables/Cells.h"
+#include "content/tables/Clothes.h"
 #include "content/tables/DressRemark.h"
 #include "content/tables/DressTask.h"
 #include "content/tables/PTalk.h"
@@ -109,6 +110,69 @@ TEST_P(Texts, EveryQuizGroupShowsFourPicturesWithItsAnswerAmongThem)
     EXPECT_THAT(AnswerTemplate::find(1)->answers, testing::StartsWith("game/p005_answer/answer/answer_rock01.png;"));
     EXPECT_THAT(AnswerTemplate::find(25)->answers,
                 testing::EndsWith(";game/p002_dress/deposit_icon/skirt_icon/skirt_icon24.png"));
+}
+
+using Quiz = ContentTest;
+
+/// The theme that an outfit picture ("answer_ball02.png") shows.
+_eThemeType themeOfOutfit(const std::string& picture)
+{
+    const std::size_t start = picture.rfind('_') + 1;
+    const std::string word = picture.substr(start, picture.size() - start - std::string_view("02.png").size());
+    const auto found = std::ranges::find(kThemes, word, contestThemeWord);
+    return found == kThemes.end() ? _eThemeType::None : *found;
+}
+
+/// The item that a wardrobe icon (".../shoe_icon05.png") shows.
+const Clothes* itemOfIcon(const std::string& picture)
+{
+    const std::size_t start = picture.rfind('/') + 1;
+    const std::string name = picture.substr(start, picture.size() - start - std::string_view(".png").size());
+    return Clothes::find(name.substr(0, name.find("_icon")), std::stoi(name.substr(name.size() - 2)));
+}
+
+/// The theme that looks most like another, so that a wrong picture of it could pass for right.
+_eThemeType lookalikeOf(_eThemeType theme)
+{
+    using enum _eThemeType;
+    switch (theme) {
+    case School: return Office;
+    case Office: return School;
+    case Live: return Holiday;
+    case Holiday: return Live;
+    default: return None;
+    }
+}
+
+TEST_F(Quiz, NoWrongPictureCouldPassForTheAnswer)
+{
+    for (int number = 1; number <= AnswerTemplate::kCount; ++number) {
+        SCOPED_TRACE(number);
+        const AnswerTemplate& row = *AnswerTemplate::find(number);
+        const _eThemeType theme = kThemes[(number - 1) / 5];
+        const std::vector<std::string> groups = cells::items(row.options, ";");
+        const std::vector<std::string> answers = cells::items(row.answers, ";");
+        for (std::size_t group = 0; group < groups.size(); ++group) {
+            for (const std::string& picture : cells::items(groups[group])) {
+                SCOPED_TRACE(picture);
+                const bool isAnswer = picture == answers[group];
+                if (row.kind == AnswerTemplate::kOutfits) {
+                    const _eThemeType shown = themeOfOutfit(picture);
+                    if (isAnswer) {
+                        EXPECT_EQ(shown, theme);
+                    } else {
+                        EXPECT_THAT(shown, testing::Not(testing::AnyOf(_eThemeType::None, theme, lookalikeOf(theme))));
+                    }
+                } else if (!isAnswer) {
+                    const Clothes& wrong = *itemOfIcon(picture);
+                    const Clothes& right = *itemOfIcon(answers[group]);
+                    EXPECT_LT(wrong.scoreFor(theme), right.scoreFor(theme));
+                    EXPECT_THAT(wrong.bestTheme,
+                                testing::Not(testing::AnyOf(theme, right.bestTheme, lookalikeOf(theme))));
+                }
+            }
+        }
+    }
 }
 
 } // namespace

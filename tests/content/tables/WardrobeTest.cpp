@@ -39,7 +39,7 @@ int bestOutfit(_eThemeType madeFor, _eThemeType wornFor)
            scores("shoe", madeFor, wornFor).back();
 }
 
-TEST_F(Wardrobe, GarmentsScoreWithinBoundsAndHighestInTheirBestTheme)
+TEST_F(Wardrobe, GarmentsSpanTheirCategorysScoresAndScoreHighestInTheirBestTheme)
 {
     struct Category {
         const char* name;
@@ -53,23 +53,33 @@ TEST_F(Wardrobe, GarmentsScoreWithinBoundsAndHighestInTheirBestTheme)
                                      {"skirt", 26, 2816, 25600},
                                      {"coat", 18, 1126, 10240},
                                      {"shoe", 21, 1548, 14080}}) {
-        EXPECT_EQ(itemsOf(category.name).size(), category.count);
+        SCOPED_TRACE(category.name);
+        std::vector<int> all;
         for (const Clothes* item : itemsOf(category.name)) {
             SCOPED_TRACE(item->key);
-            EXPECT_GE(std::ranges::min(item->themeScore), category.least);
-            EXPECT_LE(std::ranges::max(item->themeScore), category.most);
+            all.insert(all.end(), item->themeScore.begin(), item->themeScore.end());
             EXPECT_EQ(item->bestTheme, kThemes[std::ranges::max_element(item->themeScore) - item->themeScore.begin()]);
         }
+        EXPECT_EQ(itemsOf(category.name).size(), category.count);
+        EXPECT_EQ(std::ranges::min(all), category.least);
+        EXPECT_EQ(std::ranges::max(all), category.most);
     }
 }
 
-TEST_F(Wardrobe, AnyCompleteOutfitOfAThemeEarnsFiveStarsWithItsBestHair)
+// Hair 11 suits holidays and everyday wear equally well, and reaches five stars on a holiday only with a coat.
+TEST_F(Wardrobe, AnyCompleteOutfitOfAThemesOwnItemsEarnsFiveStars)
 {
     for (const _eThemeType theme : kThemes) {
         SCOPED_TRACE(themeWord(theme));
         const auto worst = [theme](const char* category) { return scores(category, theme, theme).front(); };
         const int body = std::min(worst("skirt"), worst("clothes") + worst("pants"));
-        EXPECT_GE(scores("hair", theme, theme).back() + body + worst("shoe"), kFiveStars);
+        for (const Clothes* hair : itemsOf("hair")) {
+            if (hair->bestTheme != theme)
+                continue;
+            SCOPED_TRACE(hair->key);
+            const bool sharesItsBest = std::ranges::count(hair->themeScore, hair->scoreFor(theme)) > 1;
+            EXPECT_GE(hair->scoreFor(theme) + body + worst("shoe") + (sharesItsBest ? worst("coat") : 0), kFiveStars);
+        }
     }
 }
 
