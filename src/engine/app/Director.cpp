@@ -61,6 +61,7 @@ void Director::update(float seconds)
 {
     if (!m_loopRunning)
         return;
+    ++m_frames;
     const float step = std::exchange(m_skipNextStep, false) ? 0 : std::clamp(seconds, 0.0f, kLongestStep);
     TextureCache::getInstance().deliverFinishedLoads();
     ActionManager::getInstance().update(step);

@@ -48,6 +48,8 @@ public:
     void update(float seconds);
     /// The same, for the time that has passed on the clock since the last frame.
     void update();
+    /// How many frames have run their logic; a stopped loop counts none.
+    std::uint64_t getFrameCount() const { return m_frames; }
     /// Draws the running scene into the window. Logic never depends on it.
     void draw();
     /// Draws, and reads the window's pixels back.
@@ -80,6 +82,7 @@ private:
     std::vector<std::function<void()>> m_shutdownActions;
     double m_frameInterval = 1.0 / 60;
     std::optional<std::int64_t> m_lastFrameTime;
+    std::uint64_t m_frames = 0;
     bool m_loopRunning = true;
     bool m_skipNextStep = false;
     bool m_ended = false;

@@ -63,11 +63,20 @@ void TextureCache::loadAsync(const std::string& path, std::function<void(Texture
         else if (!texture && onFailed)
             onFailed();
     };
-    if (const RefPtr<Texture> cached = find(path))
-        return complete(cached);
+    // A worker caches its picture before the frame that delivers it. Answering at once then would depend on how fast
+    // the worker was, so whether an answer comes in this frame or the next would vary from run to run.
+    if (!m_inFlight.contains(path))
+        if (const RefPtr<Texture> cached = find(path))
+            return complete(cached);
     if (!m_loader)
         m_loader = std::make_unique<BackgroundLoader>();
-    m_loader->add([this, path] { return load(path); }, std::move(complete));
+    ++m_inFlight[path];
+    m_loader->add([this, path] { return load(path); },
+                  [this, path, complete = std::move(complete)](Texture* texture) {
+                      if (const auto entry = m_inFlight.find(path); entry != m_inFlight.end() && --entry->second == 0)
+                          m_inFlight.erase(entry);
+                      complete(texture);
+                  });
 }
 
 bool TextureCache::hasPendingLoads() const
@@ -90,6 +99,7 @@ void TextureCache::waitForPendingLoads()
 void TextureCache::cancelPendingLoads()
 {
     m_loader.reset();
+    m_inFlight.clear();
 }
 
 RefPtr<Texture> TextureCache::add(const Image& image, const std::string& key)

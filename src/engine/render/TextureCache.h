@@ -38,6 +38,7 @@ public:
     RefPtr<Texture> load(const std::string& path);
 
     /// Exactly one of the callbacks runs, on the main thread: at once for a cached picture, else in a later frame.
+    /// A picture that is still on its way answers after the load that fetches it, even if that has already cached it.
     void loadAsync(const std::string& path, std::function<void(Texture*)> onLoaded,
                    std::function<void()> onFailed = {});
     bool hasPendingLoads() const;
@@ -66,6 +67,8 @@ private:
     std::unordered_map<std::string, RefPtr<Texture>> m_textures; ///< by full path or key
     std::unordered_map<std::string, std::string> m_fullPaths;    ///< by the path that was asked for
     std::unique_ptr<BackgroundLoader> m_loader;
+    /// The paths that background loads are fetching, with how many loads each; the main thread's alone.
+    std::unordered_map<std::string, int> m_inFlight;
 };
 
 } // namespace vellory

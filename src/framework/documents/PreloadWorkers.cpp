@@ -2,6 +2,8 @@
 
 #include "framework/skeleton/RQSkeletonDataCache.h"
 
+#include <limits>
+
 namespace vellory {
 namespace {
 
@@ -41,10 +43,12 @@ void PreloadWorkers::add(std::unique_ptr<PreloadJob> job)
     m_taskAdded.notify_one();
 }
 
-std::unique_ptr<PreloadJob> PreloadWorkers::takeResult()
+std::unique_ptr<PreloadJob> PreloadWorkers::takeResult(std::uint64_t queuedBeforeFrame)
 {
     const std::lock_guard lock(m_resultMutex);
-    return m_results.empty() ? nullptr : std::move(m_results.extract(m_results.begin()).mapped());
+    if (m_results.empty() || m_results.begin()->second->queuedInFrame >= queuedBeforeFrame)
+        return nullptr;
+    return std::move(m_results.extract(m_results.begin()).mapped());
 }
 
 void PreloadWorkers::waitUntilIdle()
@@ -61,7 +65,7 @@ void PreloadWorkers::clear()
         waiting.swap(m_tasks);
     }
     waitUntilIdle();
-    while (takeResult()) {
+    while (takeResult(std::numeric_limits<std::uint64_t>::max())) {
     }
 }
 

@@ -20,6 +20,8 @@ struct PreloadJob {
     PreloadInfo task;
     PreloadJsonResourceInfo resources = {};
     Stage stage = Stage::Unlisted;
+    /// The director's frame count when the job was handed to the workers.
+    std::uint64_t queuedInFrame = 0;
 };
 
 class PreloadWorkers {
@@ -30,8 +32,8 @@ public:
 
     /// A worker takes the job to its next stage.
     void add(std::unique_ptr<PreloadJob> job);
-    /// Of the jobs that have come back, the one that was added first; null when there is none.
-    std::unique_ptr<PreloadJob> takeResult();
+    /// Of the jobs that have come back, the one that was added first, if it was queued before that frame; else null.
+    std::unique_ptr<PreloadJob> takeResult(std::uint64_t queuedBeforeFrame);
     void waitUntilIdle();
     void clear();
 

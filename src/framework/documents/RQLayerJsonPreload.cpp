@@ -1,5 +1,6 @@
 #include "framework/documents/RQLayerJsonPreload.h"
 
+#include "engine/app/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
@@ -58,14 +59,18 @@ void RQLayerJsonPreload::start(PreloadInfo task)
 
 void RQLayerJsonPreload::queue(std::unique_ptr<PreloadJob> job)
 {
+    job->queuedInFrame = Director::getInstance().getFrameCount();
     m_workers->add(std::move(job));
     if (m_taskCount++ == 0)
         Scheduler::getInstance().schedule(this, kPumpKey, [this](float) { pump(); });
 }
 
+// A job is taken no sooner than the frame after it was queued. Whether a worker could finish it within the same frame
+// depends on the machine, and taking it then would make one run of the game differ from the next.
 void RQLayerJsonPreload::pump()
 {
-    std::unique_ptr<PreloadJob> job = m_current ? nullptr : m_workers->takeResult();
+    const std::uint64_t thisFrame = Director::getInstance().getFrameCount();
+    std::unique_ptr<PreloadJob> job = m_current ? nullptr : m_workers->takeResult(thisFrame);
     if (!job)
         return;
 

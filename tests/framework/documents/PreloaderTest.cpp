@@ -102,6 +102,19 @@ TEST_F(Preloader, ManyJobsCompleteWhileTheMainThreadRunsFreely)
     EXPECT_TRUE(isCached("19.png"));
 }
 
+// However fast its worker, a job goes on only in the frame after it was asked for, so that every run is alike.
+TEST_F(Preloader, AJobFinishedWithinItsFrameWaitsForTheNext)
+{
+    preloader().asyncPreload(writeDocument("quick.json", ""));
+    preloader().waitUntilIdle();
+    Scheduler::getInstance().update(kFrame);
+    EXPECT_EQ(preloader().getTaskCount(), 1);
+
+    step();
+    EXPECT_EQ(preloader().getTaskCount(), 0);
+    ASSERT_TRUE(stepUntil([this] { return allComplete(); }));
+}
+
 TEST_F(Preloader, CancelledJobsNeverReportAndLaterOnesDo)
 {
     preloader().asyncPreload(writeDocument("a.json", sprite(writePicture("a.png", 4, 4))), this);
