@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 namespace vellory {
 namespace {
 
@@ -87,6 +89,7 @@ TEST_P(DressingRoomScreens, AGuestIsHeardOutDressedScoredAndPhotographed)
         const _ClientInfo& guest = guestWishingFor(_eThemeType::Dance, 1);
         room.enterWith(guest.pose);
 
+        EXPECT_TRUE(Player::isOnScreen(Player::require("skip.png")));
         player.tap(kDesignSize.center()); // too early to count
         player.step(0.6);
         EXPECT_THAT(PTalk::find(guest.theme, guest.skin)->guestTexts, HasSubstr(Player::textOf("dialog_text")));
@@ -164,6 +167,11 @@ TEST_P(DressingRoomScreens, LockedItemsShowTheirTipsUntilTheyAreEarned)
         EXPECT_TRUE(seesText(TextConfig::textOf("get_gift")));
         EXPECT_EQ(room.model().getItem("baobao"), 0);
 
+        player.tap(icon);
+        player.step(0.1);
+        EXPECT_EQ(Player::findAll([](Node& node) { return pictureOf(node).ends_with("hint_big.png"); }).size(), 1u)
+            << "a second tip so soon";
+
         UserInfo::getInstance()->setDressItemEarned("baobao", gift);
         player.step(1.1);
         player.tap(icon);
@@ -194,7 +202,62 @@ TEST_P(DressingRoomScreens, ASnapshotGoesIntoTheGameAlbumAndTheControlsComeBack)
     });
 }
 
-TEST_F(DressingRoom, TheSkillBonusClimbsAfterARestAndCanWinAStar)
+TEST_P(DressingRoomScreens, EveryTabOpensItsOwnListAndTheOwnerCanUndress)
+{
+    play([](Player& player) {
+        DressingPlayer room(player);
+        room.enterWith(Model::kOwnerName);
+        room.waitForDrawer();
+        RQSprite& drawer = dynamic_cast<RQSprite&>(Player::require("items_bg"));
+        const float openX = drawer.getPosition().x;
+        const auto tapTab = [&](const std::string& name) {
+            Node& tab = Player::require(name + "_kind.png");
+            EXPECT_TRUE(Player::isOnScreen(tab)) << name;
+            player.tap(tab);
+            player.step(0.6);
+        };
+        const auto expectList = [&](const std::string& category) {
+            EXPECT_EQ(room.scene().getItemIcon(1)->getUserString(), category);
+            EXPECT_EQ(room.scene().getItemList()->getItemCount(), room.model().getItemsCount(category));
+            EXPECT_EQ(drawer.getPosition().x, openX) << category;
+        };
+        const auto openEach = [&](std::span<const char* const> categories) {
+            for (const std::string category : categories) {
+                tapTab(category);
+                expectList(category);
+            }
+        };
+
+        openEach(dress::kMainCategories);
+        tapTab("accessories");
+        expectList("toushi");
+        openEach(dress::kAccessories);
+        tapTab("return");
+        expectList("hair");
+
+        player.tap(kDesignSize.center());
+        player.step(0.6);
+        EXPECT_EQ(drawer.getPosition().x, openX + drawer.getContentSize().width) << "a tap beside closes the drawer";
+        player.tap("shoe_kind.png"); // its end tucks under the drawer, and so goes to the screen's edge
+        player.step(0.6);
+        expectList("shoe");
+        room.wear("shoe", 1);
+        auto& finish = dynamic_cast<RQSprite&>(Player::require("finish"));
+        ASSERT_TRUE(finish.isEnabled());
+
+        EXPECT_TRUE(Player::isOnScreen(Player::require("reset.png")));
+        player.tap("reset.png");
+        EXPECT_THAT(room.model().dressData, testing::IsSupersetOf(room.model().getClearData(false)));
+        EXPECT_FALSE(finish.isEnabled());
+
+        player.tap("home.png");
+        player.waitForScene(GameNumber::Shop);
+        EXPECT_FALSE(FileUtils::fileExists(FileUtils::getWritablePath() + "master_dress.plist"))
+            << "only the finish button keeps her outfit";
+    });
+}
+
+TEST_P(DressingRoomScreens, TheSkillBonusClimbsAfterARestAndCanWinAStar)
 {
     play([](Player& player) {
         DressingPlayer room(player);
@@ -283,7 +346,7 @@ TEST_F(DressingRoom, TheWornMarkFollowsTapsDragsAndTheResetButton)
     });
 }
 
-TEST_F(DressingRoom, TheOwnersOutfitSurvivesARestart)
+TEST_P(DressingRoomScreens, TheOwnersOutfitSurvivesARestart)
 {
     play([](Player& player) {
         DressingPlayer room(player);
