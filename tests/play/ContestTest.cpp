@@ -128,6 +128,16 @@ TEST_F(Contest, ACarelessOutfitComesLateAndGetsASuggestion)
         EXPECT_FALSE(Player::sees("grade_panel")) << "she is not dressed yet";
 
         dressing.dress(false);
+        player.tap("camera.png");
+        player.step(2);
+        player.look("contest-snapshot");
+        for (const char* control : {"finish", "theme_bg", "items_bg"})
+            EXPECT_FALSE(Player::sees(control)) << control;
+        player.tap("close.png");
+        player.step(1);
+        for (const char* control : {"finish", "theme_bg", "items_bg"})
+            EXPECT_TRUE(Player::sees(control)) << control;
+
         const std::set<int> places = placesFor(dressing.scene());
         player.tap("finish");
         contest.waitForResult();
