@@ -291,6 +291,38 @@ TEST_P(DressingRoomScreens, TheSkillBonusClimbsAfterARestAndCanWinAStar)
     });
 }
 
+TEST_F(DressingRoom, ATabChosenBeforeTheGuestHasComeFillsItsListWhenSheDoes)
+{
+    play([](Player& player) {
+        DressingPlayer room(player);
+        room.enterWith(guestWishingFor(_eThemeType::Live).pose);
+        player.tap("skip.png");
+        player.step(0.3);
+        ASSERT_TRUE(Player::sees("new102"));
+        ASSERT_EQ(room.scene().getModel(), nullptr);
+        player.tap("skirt_kind.png");
+        room.waitForDrawer();
+        EXPECT_EQ(room.scene().getItemIcon(1)->getUserString(), "skirt");
+    });
+}
+
+TEST_F(DressingRoom, AnItemStillFlyingWhenTheOutfitIsHandedInStaysOff)
+{
+    play([](Player& player) {
+        DressingPlayer room(player);
+        room.enterWith(guestWishingFor(_eThemeType::School).pose);
+        room.skipTalk();
+        room.dress();
+        const DressState handedIn = room.model().dressData;
+        const int other = room.model().getItem("skirt") == 1 ? 2 : 1;
+        const Vec2 icon = middleOf(room.reach("skirt", other));
+        player.drag(icon, icon - Vec2(300, 0));
+        player.tap("finish");
+        player.step(1);
+        EXPECT_EQ(room.model().dressData, handedIn);
+    });
+}
+
 TEST_F(DressingRoom, StarsCannotBeTakenWithoutServingTheGuest)
 {
     play([](Player& player) {
