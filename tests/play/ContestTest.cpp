@@ -9,10 +9,8 @@
 namespace vellory {
 namespace {
 
-using testing::AllOf;
-using testing::Ge;
+using testing::Contains;
 using testing::HasSubstr;
-using testing::Le;
 
 using ContestOnDevice = DevicePlayTest;
 using Contest = PlayTest;
@@ -27,6 +25,25 @@ int ownersRow()
     const float y = Player::require("name10").getPosition().y;
     const auto above = [y](Node& node) { return node.getName().starts_with("name") && node.getPosition().y > y; };
     return 1 + static_cast<int>(Player::findAll(above).size());
+}
+
+/// The places that her outfit may earn: a podium rival's own outfit takes that rival's place, any other outfit a
+/// band of places that its score, skill bonus and all, falls in.
+std::set<int> placesFor(DressLayer& contest)
+{
+    int place = 0;
+    for (int podium = 1; podium <= 3; ++podium)
+        for (int variant = 1; variant <= 2; ++variant)
+            if (contest.getModel()->isDressSameWithConfig(Rank::keyFor(contest.getTheme(), podium, variant)))
+                place = podium;
+    if (place != 0)
+        return {place};
+    const int score = contest.getDressScore();
+    return score >= 38400   ? std::set{1, 2, 3}
+           : score >= 25600 ? std::set{4, 5}
+           : score >= 12800 ? std::set{6, 7}
+           : score >= 10000 ? std::set{8, 9}
+                            : std::set{10};
 }
 
 void expectThreeDifferentPortraits()
@@ -58,12 +75,14 @@ TEST_P(ContestOnDevice, AThemesOwnOutfitRacesToThePodiumOnceAndIsKept)
             EXPECT_TRUE(Player::isOnScreen(Player::require(control))) << control;
         ASSERT_GT(dressing.scene().getExtraScore(), 0);
         const int score = dressing.scene().getDressScore();
+        const std::set<int> places = placesFor(dressing.scene());
 
         const Vec2 finish = worldBoxOf(Player::require("finish")).center();
         player.tap("finish");
         player.step(7);
         player.look("contest-race");
         const int place = ownersRow();
+        EXPECT_THAT(places, Contains(place));
         EXPECT_LE(place, 3);
         EXPECT_EQ(dynamic_cast<ProgressTimer&>(Player::require("bar10")).getPercentage(), score / 1000);
         EXPECT_TRUE(Player::isOnScreen(Player::require("grade_panel")));
@@ -109,10 +128,22 @@ TEST_F(Contest, ACarelessOutfitComesLateAndGetsASuggestion)
         EXPECT_FALSE(Player::sees("grade_panel")) << "she is not dressed yet";
 
         dressing.dress(false);
+        player.tap("camera.png");
+        player.step(2);
+        player.look("contest-snapshot");
+        for (const char* control : {"finish", "theme_bg", "items_bg"})
+            EXPECT_FALSE(Player::sees(control)) << control;
+        player.tap("close.png");
+        player.step(1);
+        for (const char* control : {"finish", "theme_bg", "items_bg"})
+            EXPECT_TRUE(Player::sees(control)) << control;
+
+        const std::set<int> places = placesFor(dressing.scene());
         player.tap("finish");
         contest.waitForResult();
         player.look("contest-consolation");
-        EXPECT_THAT(profile().pendingStars, AllOf(Ge(0), Le(4)));
+        EXPECT_THAT(places, Contains(10 - profile().pendingStars));
+        EXPECT_GE(*places.begin(), 4);
         EXPECT_THAT(pictureOf(Player::require("try_icon")), HasSubstr("deposit_icon"));
         expectThreeDifferentPortraits();
     });

@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 namespace vellory {
 namespace {
 
@@ -87,6 +89,7 @@ TEST_P(DressingRoomScreens, AGuestIsHeardOutDressedScoredAndPhotographed)
         const _ClientInfo& guest = guestWishingFor(_eThemeType::Dance, 1);
         room.enterWith(guest.pose);
 
+        EXPECT_TRUE(Player::isOnScreen(Player::require("skip.png")));
         player.tap(kDesignSize.center()); // too early to count
         player.step(0.6);
         EXPECT_THAT(PTalk::find(guest.theme, guest.skin)->guestTexts, HasSubstr(Player::textOf("dialog_text")));
@@ -164,6 +167,11 @@ TEST_P(DressingRoomScreens, LockedItemsShowTheirTipsUntilTheyAreEarned)
         EXPECT_TRUE(seesText(TextConfig::textOf("get_gift")));
         EXPECT_EQ(room.model().getItem("baobao"), 0);
 
+        player.tap(icon);
+        player.step(0.1);
+        EXPECT_EQ(Player::findAll([](Node& node) { return pictureOf(node).ends_with("hint_big.png"); }).size(), 1u)
+            << "a second tip so soon";
+
         UserInfo::getInstance()->setDressItemEarned("baobao", gift);
         player.step(1.1);
         player.tap(icon);
@@ -194,7 +202,62 @@ TEST_P(DressingRoomScreens, ASnapshotGoesIntoTheGameAlbumAndTheControlsComeBack)
     });
 }
 
-TEST_F(DressingRoom, TheSkillBonusClimbsAfterARestAndCanWinAStar)
+TEST_P(DressingRoomScreens, EveryTabOpensItsOwnListAndTheOwnerCanUndress)
+{
+    play([](Player& player) {
+        DressingPlayer room(player);
+        room.enterWith(Model::kOwnerName);
+        room.waitForDrawer();
+        RQSprite& drawer = dynamic_cast<RQSprite&>(Player::require("items_bg"));
+        const float openX = drawer.getPosition().x;
+        const auto tapTab = [&](const std::string& name) {
+            Node& tab = Player::require(name + "_kind.png");
+            EXPECT_TRUE(Player::isOnScreen(tab)) << name;
+            player.tap(tab);
+            player.step(0.6);
+        };
+        const auto expectList = [&](const std::string& category) {
+            EXPECT_EQ(room.scene().getItemIcon(1)->getUserString(), category);
+            EXPECT_EQ(room.scene().getItemList()->getItemCount(), room.model().getItemsCount(category));
+            EXPECT_EQ(drawer.getPosition().x, openX) << category;
+        };
+        const auto openEach = [&](std::span<const char* const> categories) {
+            for (const std::string category : categories) {
+                tapTab(category);
+                expectList(category);
+            }
+        };
+
+        openEach(dress::kMainCategories);
+        tapTab("accessories");
+        expectList("toushi");
+        openEach(dress::kAccessories);
+        tapTab("return");
+        expectList("hair");
+
+        player.tap(kDesignSize.center());
+        player.step(0.6);
+        EXPECT_EQ(drawer.getPosition().x, openX + drawer.getContentSize().width) << "a tap beside closes the drawer";
+        player.tap("shoe_kind.png"); // its end tucks under the drawer, and so goes to the screen's edge
+        player.step(0.6);
+        expectList("shoe");
+        room.wear("shoe", 1);
+        auto& finish = dynamic_cast<RQSprite&>(Player::require("finish"));
+        ASSERT_TRUE(finish.isEnabled());
+
+        EXPECT_TRUE(Player::isOnScreen(Player::require("reset.png")));
+        player.tap("reset.png");
+        EXPECT_THAT(room.model().dressData, testing::IsSupersetOf(room.model().getClearData(false)));
+        EXPECT_FALSE(finish.isEnabled());
+
+        player.tap("home.png");
+        player.waitForScene(GameNumber::Shop);
+        EXPECT_FALSE(FileUtils::fileExists(FileUtils::getWritablePath() + "master_dress.plist"))
+            << "only the finish button keeps her outfit";
+    });
+}
+
+TEST_P(DressingRoomScreens, TheSkillBonusClimbsAfterARestAndCanWinAStar)
 {
     play([](Player& player) {
         DressingPlayer room(player);
@@ -225,6 +288,38 @@ TEST_F(DressingRoom, TheSkillBonusClimbsAfterARestAndCanWinAStar)
         EXPECT_EQ(starsLit("star_0"), total.stars);
         EXPECT_TRUE(Player::sees("good"));
         EXPECT_THAT(dynamic_cast<RQSprite&>(Player::require("clothes_icon")).getSpriteFileName(), HasSubstr("_icon"));
+    });
+}
+
+TEST_F(DressingRoom, ATabChosenBeforeTheGuestHasComeFillsItsListWhenSheDoes)
+{
+    play([](Player& player) {
+        DressingPlayer room(player);
+        room.enterWith(guestWishingFor(_eThemeType::Live).pose);
+        player.tap("skip.png");
+        player.step(0.3);
+        ASSERT_TRUE(Player::sees("new102"));
+        ASSERT_EQ(room.scene().getModel(), nullptr);
+        player.tap("skirt_kind.png");
+        room.waitForDrawer();
+        EXPECT_EQ(room.scene().getItemIcon(1)->getUserString(), "skirt");
+    });
+}
+
+TEST_F(DressingRoom, AnItemStillFlyingWhenTheOutfitIsHandedInStaysOff)
+{
+    play([](Player& player) {
+        DressingPlayer room(player);
+        room.enterWith(guestWishingFor(_eThemeType::School).pose);
+        room.skipTalk();
+        room.dress();
+        const DressState handedIn = room.model().dressData;
+        const int other = room.model().getItem("skirt") == 1 ? 2 : 1;
+        const Vec2 icon = middleOf(room.reach("skirt", other));
+        player.drag(icon, icon - Vec2(300, 0));
+        player.tap("finish");
+        player.step(1);
+        EXPECT_EQ(room.model().dressData, handedIn);
     });
 }
 
@@ -283,7 +378,7 @@ TEST_F(DressingRoom, TheWornMarkFollowsTapsDragsAndTheResetButton)
     });
 }
 
-TEST_F(DressingRoom, TheOwnersOutfitSurvivesARestart)
+TEST_P(DressingRoomScreens, TheOwnersOutfitSurvivesARestart)
 {
     play([](Player& player) {
         DressingPlayer room(player);
