@@ -8,6 +8,7 @@
 #include "framework/documents/RQLayerJson1x.h"
 #include "framework/documents/RQLayerJson2x.h"
 #include "framework/skeleton/RQSkeletonAnimation.h"
+#include "framework/skeleton/RQSkeletonDataCache.h"
 #include "framework/widgets/RQButton.h"
 #include "framework/widgets/RQHScrollLayer.h"
 #include "framework/widgets/RQVScrollLayer.h"
@@ -234,13 +235,25 @@ Node* RQLayerJson::createJsonNodeByType(const std::string&, JsonNodeType type, c
     case JsonNodeType::Button: return cascadingTint(RQButton::create());
     case JsonNodeType::Text:
     case JsonNodeType::BitmapLabel: return cascadingTint(Label::create());
-    case JsonNodeType::Skeleton: return cascadingTint(RQSkeletonAnimation::createWithFile(source.file, source.atlas));
+    case JsonNodeType::Skeleton: return cascadingTint(createSkeleton(source));
     case JsonNodeType::ScrollView:
     case JsonNodeType::ListView:
     case JsonNodeType::PageView:
         return source.horizontal ? cascadingTint(RQHScrollLayer::create()) : cascadingTint(RQVScrollLayer::create());
     default: return nullptr;
     }
+}
+
+// Data that is stored already is shared, and the node remembers where it came from.
+RQSkeletonAnimation* RQLayerJson::createSkeleton(const NodeSource& source)
+{
+    RQSkeletonData* stored = RQSkeletonDataCache::getInstance().getSkeletonData(source.file);
+    if (!stored)
+        return RQSkeletonAnimation::createWithFile(source.file, source.atlas);
+    RQSkeletonAnimation* skeleton = RQSkeletonAnimation::createWithData(stored);
+    skeleton->setSkeletonDataFile(source.file);
+    skeleton->setAtlasFile(source.atlas);
+    return skeleton;
 }
 
 void RQLayerJson::readJsonNodeCompleted(const std::string&, Node*) {}

@@ -120,6 +120,7 @@ protected:
     /// Whether nodes of the type are made empty before their options are read, rather than from them.
     static bool isBuiltEmpty(JsonNodeType type);
     static Node* cascadingTint(Node* node);
+    static RQSkeletonAnimation* createSkeleton(const NodeSource& source);
     /// A list takes the children that it was given as its items.
     static void collectListItems(Node& node);
     /// Moves the children of a vertical list down when the first of them reaches above its top.

@@ -24,7 +24,11 @@ RQLayerJsonPreload& RQLayerJsonPreload::getInstance()
 
 RQLayerJsonPreload::RQLayerJsonPreload() : m_workers(std::make_unique<PreloadWorkers>()) {}
 
-RQLayerJsonPreload::~RQLayerJsonPreload() = default;
+// The pump must not run on a preloader that is gone; the workers end the jobs in hand and are joined.
+RQLayerJsonPreload::~RQLayerJsonPreload()
+{
+    Scheduler::getInstance().unscheduleAll(this);
+}
 
 void RQLayerJsonPreload::asyncPreload(const std::string& documentPath, void* userData, Callback callback)
 {
@@ -47,7 +51,7 @@ void RQLayerJsonPreload::cancelAll()
     m_workers->clear();
     m_current.reset();
     m_taskCount = 0;
-    ++m_cancellations;
+    m_openJobs = std::make_shared<bool>();
     Scheduler::getInstance().unscheduleAll(this);
 }
 
@@ -102,8 +106,8 @@ void RQLayerJsonPreload::loadPictures(std::unique_ptr<PreloadJob> job)
     if (m_current->resources.pictures.empty())
         countPictureDone();
 
-    const auto done = [this, cancellations = m_cancellations](auto...) {
-        if (cancellations == m_cancellations)
+    const auto done = [this, open = std::weak_ptr(m_openJobs)](auto...) {
+        if (!open.expired())
             countPictureDone();
     };
     for (const std::string& picture : m_current->resources.pictures)

@@ -25,7 +25,7 @@ public:
 
     static RQLayerJsonPreload& getInstance();
     RQLayerJsonPreload();
-    /// Joins the workers.
+    /// Joins the workers, and reports nothing more.
     ~RQLayerJsonPreload() override;
 
     /// The callback runs just before the job's complete event.
@@ -54,7 +54,8 @@ private:
 
     std::unique_ptr<PreloadWorkers> m_workers;
     std::unique_ptr<PreloadJob> m_current; // whose pictures are loading
-    unsigned m_cancellations = 0;
+    /// Pictures asked for before a cancellation, or by a preloader that is gone, count for nothing.
+    std::shared_ptr<const bool> m_openJobs = std::make_shared<bool>();
     std::size_t m_picturesDone = 0;
     int m_taskCount = 0;
 };

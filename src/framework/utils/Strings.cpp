@@ -29,9 +29,18 @@ void Strings::replaceAll(std::string& text, std::string_view from, std::string_v
 {
     if (from.empty())
         return;
-    // Searching again from the start is sure to end only while the text shrinks.
-    const bool shrinks = to.size() < from.size();
-    for (std::size_t at = text.find(from); at != npos; at = text.find(from, shrinks ? 0 : at + to.size()))
+    // A replacement that holds what it replaces would be found again for ever, so then each occurrence is replaced
+    // once, from left to right.
+    if (to.find(from) != npos) {
+        for (std::size_t at = text.find(from); at != npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        return;
+    }
+    // Otherwise each search starts again from the start, so that an occurrence that a replacement brings about is
+    // replaced too. A text that shrinks comes to an end by itself; one that does not is given up at a bound.
+    const std::size_t bound = (text.size() + 1) * 1024;
+    std::size_t replaced = 0;
+    for (std::size_t at = text.find(from); at != npos && replaced++ < bound; at = text.find(from))
         text.replace(at, from.size(), to);
 }
 

@@ -18,7 +18,8 @@ struct Strings {
     static bool replace(std::string& text, std::string_view from, std::string_view to);
     [[nodiscard]] static std::string replace(const char* text, std::string_view from, std::string_view to);
 
-    /// Replaces until none is left. Where that could go on for ever, each original occurrence is replaced once.
+    /// Replaces the first occurrence, searching from the start each time, until none is left. Where `to` holds `from`,
+    /// which would never end, each occurrence of the original text is replaced once instead.
     static void replaceAll(std::string& text, std::string_view from, std::string_view to);
     [[nodiscard]] static std::string replaceAll(const char* text, std::string_view from, std::string_view to);
 

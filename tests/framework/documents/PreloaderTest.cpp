@@ -126,6 +126,22 @@ TEST_F(Preloader, CancelledJobsNeverReportAndLaterOnesDo)
     EXPECT_EQ(events, "[[()");
 }
 
+TEST_F(Preloader, APreloaderThatGoesJoinsItsWorkersAndReportsNothingMore)
+{
+    writeSkeleton();
+    writeDocument("a.json", sprite(writePicture("a.png", 4, 4)));
+    {
+        RQLayerJsonPreload own;
+        own.asyncPreload("a.json");
+        own.waitUntilIdle();
+        step(); // its picture is on its way
+        for (int i = 0; i < 8; ++i)
+            own.asyncPreloadSpine("rig/cat.json", "rig/cat.atlas");
+    }
+    step(1);
+    EXPECT_EQ(events, "(((((((((");
+}
+
 TEST_F(Preloader, ListsOnlyThePicturesThatASecondGenerationDocumentShows)
 {
     for (const char* file : {"down.png", "digits.png", "frame.png", "guide.png"})

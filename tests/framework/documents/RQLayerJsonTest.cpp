@@ -164,6 +164,14 @@ TEST_F(DocumentReader, ATextsColourGoesToItsLettersAndASkeletonStartsPlaying)
 
     step(1.5f);
     EXPECT_EQ(document.getSubSkeleton("cat")->getPlayingAnimationName(), "purr");
+
+    // A skeleton on data that is stored already shares it, and knows its files.
+    const RQSkeletonAnimation& again =
+        *open(R"({"ctype": "QVSpineObjectData", "Name": "cat", "JsonFile": {"Path": "rig/cat.json"}})")
+             .getSubSkeleton("cat");
+    EXPECT_EQ(&again.getSkeletonData(), &document.getSubSkeleton("cat")->getSkeletonData());
+    EXPECT_EQ(again.getSkeletonDataFile(), "rig/cat.json");
+    EXPECT_EQ(again.getAtlasFile(), "rig/cat.atlas");
 }
 
 TEST_F(DocumentReader, ListsTakeTheirChildrenAndAVerticalOneIsAlignedToItsTop)

@@ -22,7 +22,9 @@ TEST(Strings, ReplacingAllAlwaysEnds)
 {
     EXPECT_EQ(RQUtils::replaceAll("aabb/", "ab", ""), "/");
     EXPECT_EQ(RQUtils::replaceAll("a-a", "a", "aa"), "aa-aa");
-    EXPECT_EQ(RQUtils::replaceAll("abb", "ab", "bba"), "bbab");
+    // What a replacement brings about is replaced too.
+    EXPECT_EQ(RQUtils::replaceAll("abb", "ab", "bba"), "bbbba");
+    EXPECT_EQ(RQUtils::replaceAll("aab", "ab", "ba"), "baa");
     EXPECT_EQ(RQUtils::replaceAll("a", "", "x"), "a");
 }
 
