@@ -43,6 +43,9 @@ protected:
         player.waitForScene(GameNumber::Welcome);
         player.step(2.5);
         player.look("title");
+        for (const char* control : {"play", "button/forParents.png", "button/privacy.png", "button/uiButton014.png",
+                                    "button/uiButton015.png"})
+            EXPECT_TRUE(Player::isOnScreen(Player::require(control))) << control;
         // The voices speak English only.
         EXPECT_EQ(player.heard("sound/comment806.mp3"), !chinese());
         player.tap("play");
