@@ -110,6 +110,39 @@ TEST_F(SceneBase, ASnapshotPutsTheBannerAwayAndItsCloseBringsItBackWithAnInterst
     });
 }
 
+struct MenuRule {
+    const char* store;
+    bool rates;
+};
+
+TEST_F(SceneBase, TheShopsMenuOffersRatingWhereTheStoreAllowsAndLeadsHomeToTheWelcome)
+{
+    for (const MenuRule& rule : {MenuRule{"XIAOMI", true}, {"Huawei_InTouch", false}, {"China_Telecom", false}}) {
+        SCOPED_TRACE(rule.store);
+        m_options.store = rule.store;
+        play([&rule](Player& player) {
+            ShopPlayer(player).enter();
+            player.tap("button/menu.png");
+            player.step(0.8);
+            for (const char* button : {"button/home.png", "button/music_on.png", "button/camera.png"})
+                EXPECT_TRUE(Player::isOnScreen(Player::require(button))) << button;
+            EXPECT_EQ(Player::sees("button/rate.png"), rule.rates);
+            if (rule.rates) {
+                player.tap("button/rate.png");
+                player.step(1);
+                EXPECT_TRUE(Player::sees("contactUs"));
+                // The menu stays open behind it.
+                player.key(Key::Back);
+                player.step(1);
+            }
+            player.forgetEvents();
+            player.tap("button/home.png");
+            EXPECT_TRUE(player.heard("sound/button.mp3"));
+            player.waitForScene(GameNumber::Welcome);
+        });
+    }
+}
+
 std::string readFile(const std::string& path)
 {
     return FileUtils::read(path).value_or("");
