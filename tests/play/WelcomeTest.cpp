@@ -164,6 +164,9 @@ TEST_F(Welcoming, OnlyAStoreOtherThanGooglePlayGetsAnInterstitialForPlayAndThatF
                 EXPECT_EQ(player.sent(HostAction::ShowInterstitial),
                           shows ? std::vector<std::string>{"1"} : std::vector<std::string>{});
                 EXPECT_THAT(player.sent(HostAction::HideMoreGameButton), testing::SizeIs(1));
+                // A quick player never hears the title's greeting over the story.
+                player.step(3);
+                EXPECT_FALSE(player.heard("sound/comment806.mp3"));
             });
         }
     }
