@@ -18,7 +18,6 @@
 #include "shell/GameAlbum.h"
 #include "shell/PBase.h"
 #include "shell/Stores.h"
-#include "shop/model/Model.h"
 
 #include <fmt/core.h>
 
