@@ -22,11 +22,14 @@ Vec2 backdropPlace(bool atTop, bool shown, float height)
     return {0, visible.minY() + (shown ? height : -kHiddenMargin)};
 }
 
+// Only an earlier slide is stopped: the overlays also carry the delays of the controls on them, such as the one that
+// brings out the rating gift's close button.
 void slide(Node& node, Vec2 target, float seconds)
 {
-    node.stopAllActions();
+    constexpr int kSlideTag = 8001;
+    node.stopAllActionsByTag(kSlideTag);
     if (seconds > 0)
-        node.runAction(moveTo(seconds, target));
+        node.runAction(moveTo(seconds, target), kSlideTag);
     else
         node.setPosition(target);
 }

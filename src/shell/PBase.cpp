@@ -137,7 +137,7 @@ void PBase::initPopupMenu()
     m_popupMenu = menu;
 }
 
-void PBase::onPopupMenuClick(Node* button, RQTouchEvent*)
+void PBase::onPopupMenuClick(Node* button, RQTouchEvent* event)
 {
     switch (button->getTag()) {
     case QVToolbar::kMainButtonTag: Common::sound.play("Common:button"); break;
@@ -152,6 +152,12 @@ void PBase::onPopupMenuClick(Node* button, RQTouchEvent*)
         RQUtils::showMoreGameDialog(CommonTemplate::valueOf("Google:THIS_APP_ID"),
                                     "market://search?q=varnotech&c=apps");
         break;
+    // A scene may route the snapshot layer's buttons here with its own.
+    case QVToolbar::kCloseButtonTag:
+    case kShareTag:
+    case kEMailTag:
+    case kDeviceAlbumTag:
+    case kGameAlbumTag: onSnapshotClick(button, event); break;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "play/support/PlayTest.h"
 #include "play/support/ShopPlayer.h"
 #include "shell/PBase.h"
+#include "shell/Stores.h"
 #include "shop/dressing/DressLayer.h"
 #include "shop/model/Model.h"
 
@@ -393,6 +394,77 @@ TEST_F(Shop, RatingIsRewardedOnlyOnce)
         player.step(1);
         EXPECT_EQ(profile().stars, before);
     });
+}
+
+struct OnlineParameters {
+    const char* text;
+    bool shown;
+    double closeAfter;
+};
+
+TEST_F(Shop, TheRatingGiftAndItsCloseButtonFollowTheOnlineParameters)
+{
+    for (const OnlineParameters& parameters : {OnlineParameters{"", true, 7},
+                                               {R"({"buttCloseCountdown":3})", true, 3},
+                                               {R"({"ifButtShow":false,"buttCloseCountdown":3})", false, 0},
+                                               {R"({"ifButtShow":1})", false, 0},
+                                               {"[3]", true, 7},
+                                               {R"({"buttCloseCountdown":"3"})", true, 7},
+                                               {"{", true, 7}}) {
+        SCOPED_TRACE(parameters.text);
+        play([&parameters](Player& player) {
+            player.answer(HostAction::GetOnlineParameters, parameters.text);
+            player.jumpTo(GameNumber::Shop);
+            EXPECT_EQ(Player::sees("rategift"), parameters.shown);
+            if (!parameters.shown)
+                return;
+            // Counted from the shop's coming on stage, as its fade begins.
+            const double shown = player.getTime() - 0.8;
+            if (Player::sees("skip_text.png"))
+                ShopPlayer(player).chooseSkin(1);
+            player.waitFor("5rate/giftbox_close.png", 10);
+            EXPECT_NEAR(player.getTime() - shown, parameters.closeAfter, 0.05);
+            player.forgetEvents();
+            player.tap("5rate/giftbox_close.png");
+            EXPECT_THAT(player.sent(HostAction::OpenUrl), testing::IsEmpty());
+            EXPECT_FALSE(Player::sees("rategift"));
+            player.jumpTo(GameNumber::Shop);
+            EXPECT_FALSE(Player::sees("rategift"));
+        });
+    }
+}
+
+struct StoreVisit {
+    bool network;
+    double secondsBeforeLeaving;
+    double secondsAway;
+    bool rewarded;
+};
+
+TEST_F(Shop, OnlyAVisitToTheStorePageOfFiveSecondsIsRewarded)
+{
+    for (const StoreVisit& visit :
+         {StoreVisit{true, 0.5, 4.999, false}, {true, 2.5, 60, false}, {false, 0.5, 60, false}, {true, 0.5, 5, true}}) {
+        SCOPED_TRACE(testing::Message() << visit.network << " " << visit.secondsBeforeLeaving << " "
+                                        << visit.secondsAway);
+        play([&visit](Player& player) {
+            player.answer(HostAction::IsNetworkAvailable, visit.network ? "Y" : "N");
+            ShopPlayer(player).enter();
+            const int before = profile().stars;
+            player.forgetEvents();
+            player.tap("box");
+            if (visit.network) {
+                EXPECT_THAT(player.sent(HostAction::OpenUrl), testing::ElementsAre(storePageLink()));
+            } else {
+                EXPECT_THAT(player.sent(HostAction::OpenUrl), testing::IsEmpty());
+                EXPECT_THAT(player.sent(HostAction::ShowMessage), testing::ElementsAre("请连接网络后进行五星好评!"));
+            }
+            player.step(visit.secondsBeforeLeaving);
+            player.foreground(visit.secondsAway);
+            player.step(4);
+            EXPECT_EQ(profile().stars, before + (visit.rewarded ? 30 : 0));
+        });
+    }
 }
 
 } // namespace

@@ -19,6 +19,8 @@ constexpr float kPageFadeSeconds = 0.3f;
 constexpr int kBubbleCount = 4;
 constexpr LabelStyle kNarration;
 constexpr LabelStyle kConversation{.chinese = 52};
+// The conversation's lines leave at one size, whatever size they came in at.
+constexpr LabelStyle kParting{.english = 72, .chinese = 52};
 
 // A label's number is its page's hundred, plus its place among the page's lines.
 constexpr int kFirstAdmiringLine = 301;
@@ -119,8 +121,11 @@ Action* Story::designerInvites() const
     const int invitingLines = m_chinese ? 2 : 4;
 
     std::vector<Action*> clearLines;
-    for (int number = kFirstGreetingLine; number < kFirstInvitingLine + invitingLines; ++number)
-        clearLines.push_back(cue(label(number), sequence(delay(1), fadeOut(kLineFadeSeconds))));
+    for (int number = kFirstGreetingLine; number < kFirstInvitingLine + invitingLines; ++number) {
+        Label* text = label(number);
+        clearLines.push_back(call([text = RefPtr(text), chinese = m_chinese] { styleLabel(text, kParting, chinese); }));
+        clearLines.push_back(cue(text, sequence(delay(1), fadeOut(kLineFadeSeconds))));
+    }
 
     return sequence(playSound(cells::item(row.stylistVoices, 1)),
                     fadeLinesIn(kFirstGreetingLine, 3, 0, greeting / 3, kConversation), delay(greeting),
