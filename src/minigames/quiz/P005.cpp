@@ -113,6 +113,12 @@ void P005::onEnterTransitionDidFinish()
     m_frame.onSceneEntered();
 }
 
+void P005::onExit()
+{
+    PBase::onExit();
+    m_frame.onSceneLeft();
+}
+
 // The table
 
 std::string P005::readTopic(int id)
