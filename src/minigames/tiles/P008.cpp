@@ -47,7 +47,9 @@ bool P008::init()
     const CourseFrame::Hooks hooks{
         .demonstrate = [this] { showFingerTips(); },
         .play = [this] { initGame(); },
+        // A resume starts the clock even before the first tap, and then it counts as started, so that it stops.
         .resume = [this] { startTimer(); },
+        .stop = [this] { stopTimer(); },
         .clear = [this] { m_board->setVisible(false); },
     };
     if (!PBase::init() || !m_frame.init(hooks))
@@ -151,6 +153,12 @@ void P008::startTimer()
     m_timerStarted = true;
     m_frame.setRunning();
     m_frame.startCountdown();
+}
+
+void P008::stopTimer()
+{
+    if (std::exchange(m_timerStarted, false))
+        m_frame.stopCountdown();
 }
 
 // Playing
