@@ -368,7 +368,8 @@ TEST_F(CourseGames, AGameEndsOnceAndAReplayStartsAfresh)
     });
 }
 
-TEST_F(CourseGames, AnEarlyTapOnPlayCancelsTheDemonstration)
+// The fade-in lasts as long as the wait for the finger, so the first tap that gets through finds it at work already.
+TEST_F(CourseGames, TheFirstPossibleTapOnPlayStopsTheDemonstration)
 {
     playEachGame([](Player& player, const Lesson& lesson) {
         player.jumpTo(lesson.game);
