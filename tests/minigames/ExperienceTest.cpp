@@ -14,6 +14,7 @@ TEST(Experience, MovesTheBarAtLeastAPointAndNeverPastTheLevel)
     for (const Case& each : {
              Case{{20, 0, 36}, 0, 0},
              {{0, 10, 36}, 27, 10},
+             {{1, 8, 36}, 24, 8},
              {{0, 1, 195}, 1, 1},
              {{193, 1, 195}, 99, 1},
              {{30, 6, 36}, 100, 6},

@@ -26,13 +26,15 @@ struct Lesson {
     // What five good moves are worth.
     int exp;
     int attribute;
+    // The seconds that a bad move costs.
+    int penalty;
 };
 
 constexpr Lesson kLessons[] = {
-    {GameNumber::Quiz, "quiz", 60, 1, 10, 5},
-    {GameNumber::Bubbles, "bubbles", 45, 10, 1, 1},
-    {GameNumber::Cards, "cards", 60, 1, 4, 4},
-    {GameNumber::Tiles, "tiles", 30, 15, 1, 1},
+    {GameNumber::Quiz, "quiz", 60, 1, 10, 5, 2},
+    {GameNumber::Bubbles, "bubbles", 45, 10, 1, 1, 2},
+    {GameNumber::Cards, "cards", 60, 1, 4, 4, 0},
+    {GameNumber::Tiles, "tiles", 30, 15, 1, 1, 0},
 };
 
 _MiniGameData recordOf(GameNumber game)
@@ -102,10 +104,12 @@ TEST_P(CourseOnDevice, EachLessonLeadsFromTheCourseDialogToItsAward)
             EXPECT_EQ(Player::textOf("now_score"), fmt::format("{}: {}", isChinese() ? "得分" : "Score", score));
             expectOnScreen({"pause_icon", "time", "now_score"});
 
+            const int time = pupil.time();
             player.tap("pause_icon");
             player.step(0.6);
             look("pause");
             resume(player);
+            EXPECT_EQ(pupil.time(), time);
             player.waitFor("timeup.png", 90);
             player.step(0.7);
             look("end");
@@ -124,6 +128,66 @@ TEST_P(CourseOnDevice, EachLessonLeadsFromTheCourseDialogToItsAward)
 
             player.tap("okbutton");
             player.waitForScene(GameNumber::Shop);
+        }
+    });
+}
+
+TEST_P(CourseOnDevice, EachLessonPlayedBadlyGainsNothingAndIsReplayedOrLeftFreely)
+{
+    play([](Player& player) {
+        for (const Lesson& lesson : kLessons) {
+            SCOPED_TRACE(lesson.name);
+            const auto look = [&](const char* screen) { player.look(fmt::format("{}-{}", lesson.name, screen)); };
+            const auto expectNothingGained = [&] {
+                const _MiniGameData record = recordOf(lesson.game);
+                EXPECT_EQ(record.level, kBeginnerLevel);
+                EXPECT_EQ(record.exp, 0);
+                EXPECT_EQ(record.bestScore, 0);
+                EXPECT_EQ(record.attributeTotal, 0);
+            };
+            CoursePlayer pupil = startPlaying(player, lesson.game);
+
+            // The tiles' clock waits for the first right tap, and until then there is nothing to pause.
+            const bool running = lesson.game != GameNumber::Tiles;
+            leaveAndReturn(player);
+            player.step(3);
+            EXPECT_EQ(Player::sees("resume_icon"), running);
+            EXPECT_EQ(pupil.time(), lesson.seconds);
+            if (running)
+                resume(player);
+
+            if (lesson.game == GameNumber::Bubbles)
+                pupil.waitForBubble(P006::kBomb);
+            const int time = pupil.time();
+            pupil.blunderOnce();
+            if (lesson.penalty > 0) {
+                EXPECT_EQ(pupil.time(), time - lesson.penalty);
+            }
+            EXPECT_EQ(pupil.score(), 0);
+            player.step(0.2);
+            look("blunder");
+
+            pupil.waitForAward();
+            look("nothing");
+            expectOnScreen({"okbutton", "replaybtn", "newbestscore"});
+            EXPECT_EQ(Player::textOf("score"), "0");
+            EXPECT_EQ(Player::textOf("bestsore"), "0");
+            EXPECT_EQ(Player::textOf("sortscore"), "+0");
+            EXPECT_EQ(Player::textOf("bar_label"), fmt::format("0/{}", recordOf(lesson.game).needExp));
+            expectNothingGained();
+
+            player.tap("replaybtn");
+            player.waitFor("play_btn");
+            player.waitForScene(lesson.game);
+            pupil.pressPlay();
+            EXPECT_EQ(pupil.time(), lesson.seconds);
+            pupil.scoreOnce();
+            EXPECT_EQ(pupil.score(), lesson.pointsPerMove);
+            player.tap("pause_icon");
+            player.step(0.6);
+            player.tap("exit_icon");
+            player.waitForScene(GameNumber::Shop);
+            expectNothingGained();
         }
     });
 }
@@ -304,7 +368,8 @@ TEST_F(CourseGames, AGameEndsOnceAndAReplayStartsAfresh)
     });
 }
 
-TEST_F(CourseGames, AnEarlyTapOnPlayCancelsTheDemonstration)
+// The fade-in lasts as long as the wait for the finger, so the first tap that gets through finds it at work already.
+TEST_F(CourseGames, TheFirstPossibleTapOnPlayStopsTheDemonstration)
 {
     playEachGame([](Player& player, const Lesson& lesson) {
         player.jumpTo(lesson.game);

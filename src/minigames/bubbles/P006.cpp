@@ -18,7 +18,8 @@ namespace {
 
 const PLoader s_loader(GameNumber::Bubbles, &P006::createSceneNode, &P006::asyncLoadSceneResource);
 
-constexpr CourseFrame::Rules kRules{.document = "game/json/p006_bubble.json", .seconds = 45, .dialogZ = 100};
+constexpr CourseFrame::Rules kRules{
+    .document = "game/json/p006_bubble.json", .seconds = 45, .dialogZ = 100, .panelZ = 100};
 constexpr std::array kPlainSkins{"fen", "hong", "huang", "lan", "lv", "zi"};
 constexpr const char* kPopAnimation = "aniClickBubble";
 constexpr const char* kWaveTimer = "waves";
@@ -69,6 +70,12 @@ void P006::onEnterTransitionDidFinish()
 {
     PBase::onEnterTransitionDidFinish();
     m_frame.onSceneEntered();
+}
+
+void P006::onExit()
+{
+    PBase::onExit();
+    m_frame.onSceneLeft();
 }
 
 void P006::showFingerTips()

@@ -22,6 +22,7 @@ public:
     GameNumber getGameNumber() const override { return GameNumber::Bubbles; }
     bool init() override;
     void onEnterTransitionDidFinish() override;
+    void onExit() override;
     /// The wave timer: it runs once a second, and starts a wave when the last has been released.
     void update(float dt) override;
 

@@ -18,8 +18,12 @@ namespace {
 
 const PLoader s_loader(GameNumber::Cards, &P007::createSceneNode, &P007::asyncLoadSceneResource);
 
-constexpr CourseFrame::Rules kRules{
-    .document = "game/json/p007_card.json", .seconds = 60, .dialogZ = 105, .endsAtZero = true};
+constexpr CourseFrame::Rules kRules{.document = "game/json/p007_card.json",
+                                    .seconds = 60,
+                                    .dialogZ = 105,
+                                    .panelZ = 100,
+                                    .endsAtZero = true,
+                                    .timeChangeInScene = true};
 enum ZOrder { kLandedZ = 0, kExampleFrontZ = 90, kExampleBackZ = 91, kFrontZ = 99, kStartBannerZ = 101 };
 constexpr int kTopLevel = 3;
 constexpr Vec2 kCellPitch{154, -191};
@@ -59,6 +63,12 @@ void P007::onEnterTransitionDidFinish()
 {
     PBase::onEnterTransitionDidFinish();
     m_frame.onSceneEntered();
+}
+
+void P007::onExit()
+{
+    PBase::onExit();
+    m_frame.onSceneLeft();
 }
 
 // The tips

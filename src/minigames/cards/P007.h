@@ -25,6 +25,7 @@ public:
     GameNumber getGameNumber() const override { return GameNumber::Cards; }
     bool init() override;
     void onEnterTransitionDidFinish() override;
+    void onExit() override;
 
 private:
     void showExample();

@@ -91,9 +91,11 @@ void AwardLayer::initDialog()
     m_dialog = ModalDialog::create(m_sheet, true);
     m_dialog->setKeyEscapeClose(false);
 
-    Node* light = m_sheet->getSubNode("light_bg");
+    RQSprite* light = m_sheet->getSubSprite("light_bg");
     light->setPosition(light->getPosition() + Vec2(-2, -1));
     light->setScale(0.9f);
+    light->stopAllActions();
+    light->restoreSavedRotation();
     light->runAction(spin(10));
 
     Node* levelUp = m_sheet->getSubNode("medal_layer");

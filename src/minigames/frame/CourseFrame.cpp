@@ -19,7 +19,7 @@ namespace vellory {
 
 namespace {
 
-enum ZOrder { kScorePanelZ = 100, kLastBannerZ = 99999 };
+enum ZOrder { kLastBannerZ = 99999 };
 constexpr const char* kCountdownTimer = "updateTime";
 constexpr const char* kWarningSound = "P005:5006";
 constexpr int kWarningSeconds = 4;
@@ -48,7 +48,8 @@ void CourseFrame::initLabel()
     RQLayer* panel = document.getSubLayer("share_panel");
     const float toScreenTop = visibleRectIn(document).maxY() - document.getContentSize().height;
     panel->setPositionY(panel->getPosition().y + toScreenTop);
-    panel->setLocalZOrder(kScorePanelZ);
+    if (m_rules.panelZ)
+        panel->setLocalZOrder(*m_rules.panelZ);
 
     m_timeLabel = document.getSubLabel("time");
     m_scoreLabel = document.getSubLabel("now_score");
@@ -64,8 +65,16 @@ void CourseFrame::onSceneEntered()
         if (m_running)
             pause();
     };
-    EventDispatcher::getInstance().addCustomListener(AppDelegate::kForegroundEvent, pauseIfRunning, &m_scene);
+    m_foregroundListener =
+        EventDispatcher::getInstance().addCustomListener(AppDelegate::kForegroundEvent, pauseIfRunning, &m_scene);
     CommonWithNewFunction::showBigMoreGameButton(&m_scene, 10, 0, 1, 1, false, true);
+}
+
+// A scene on its way out must not open its pause dialog.
+void CourseFrame::onSceneLeft()
+{
+    EventDispatcher::getInstance().remove(m_foregroundListener);
+    m_foregroundListener.reset();
 }
 
 void CourseFrame::addDialogs()
@@ -115,10 +124,10 @@ void CourseFrame::updateTime()
 
 void CourseFrame::showTimeChange(const char* numberPicture)
 {
-    RQLayerJson& document = *m_scene.getDocument();
-    const Vec2 place = visibleRectIn(document).at(Anchor::kTop) + Vec2(-30, -300);
-    flourish::floatUp(flourish::kClock, document, place, flourish::kClimb, flourish::kClockZ);
-    flourish::floatUp(numberPicture, document, place + Vec2(60, 0), flourish::kClimb);
+    Node& parent = m_rules.timeChangeInScene ? static_cast<Node&>(m_scene) : *m_scene.getDocument();
+    const Vec2 place = visibleRectIn(parent).at(Anchor::kTop) + Vec2(-30, -300);
+    flourish::floatUp(flourish::kClock, parent, place, flourish::kClimb, flourish::kClockZ);
+    flourish::floatUp(numberPicture, parent, place + Vec2(60, 0), flourish::kClimb);
     throbClock();
 }
 

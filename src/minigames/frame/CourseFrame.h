@@ -2,8 +2,11 @@
 // A game holds one, and says through its rules and hooks how it differs.
 #pragma once
 
+#include "engine/events/Listeners.h"
 #include "minigames/frame/Flourishes.h"
 #include "minigames/frame/TipsScreen.h"
+
+#include <optional>
 
 namespace vellory {
 
@@ -17,8 +20,12 @@ public:
         const char* document;
         int seconds;
         int dialogZ;
+        /// Where the score panel stands among the document's parts; by default where the document puts it.
+        std::optional<int> panelZ = std::nullopt;
         /// Otherwise the clock shows 0 for a full second first.
         bool endsAtZero = false;
+        /// Otherwise the pictures of a bonus or a penalty rise in the document, and shrink with it.
+        bool timeChangeInScene = false;
     };
 
     /// Any of them may be left empty.
@@ -42,6 +49,7 @@ public:
     /// Builds the scene's document and the tips over it. False when either does not load.
     bool init(Hooks hooks);
     void onSceneEntered();
+    void onSceneLeft();
 
     TipsScreen& getTips() { return m_tips; }
     /// Adds the two dialogs to the scene and wires the pause icon.
@@ -94,6 +102,8 @@ private:
     Label* m_scoreLabel = nullptr;
     PauseLayer* m_pauseLayer = nullptr;
     AwardLayer* m_awardLayer = nullptr;
+    /// Hears the app come back from the background.
+    RefPtr<CustomListener> m_foregroundListener;
 };
 
 } // namespace vellory

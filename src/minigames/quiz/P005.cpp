@@ -61,15 +61,13 @@ Node& emptyPlatesOf(Node& sheet)
     return plates;
 }
 
-// An icon is small, so it is enlarged, and its whole plate takes the tap.
+// An icon is drawn small, so it is enlarged to sit well on its plate.
 void standOnPlate(RQSprite& option, Node& plates)
 {
     option.setScale(kIconScale);
     RQSprite* plate = XNUtils::sprite(kPlate);
     plate->setPosition(option.getPosition());
     plates.addChild(plate);
-    const Mat4 intoOption = inverse2D(option.getNodeToParentTransform());
-    option.setCustomizeTouchRect(transformRect(intoOption, plate->getBoundingBox()), true);
 }
 
 } // namespace
@@ -111,6 +109,12 @@ void P005::onEnterTransitionDidFinish()
 {
     PBase::onEnterTransitionDidFinish();
     m_frame.onSceneEntered();
+}
+
+void P005::onExit()
+{
+    PBase::onExit();
+    m_frame.onSceneLeft();
 }
 
 // The table
@@ -159,8 +163,10 @@ void P005::showExample()
     for (const std::string& picture : readAnswerOptions(kExampleQuestion)) {
         RQSprite* option = tips.getSubSprite(fmt::format("answer{:02}", ++number));
         option->loadSpriteTexture(picture);
-        if (isCorrect(*option, kExampleQuestion))
+        if (isCorrect(*option, kExampleQuestion)) {
             m_fingerTarget = option;
+            m_fingerTarget->setEnabled(false, true);
+        }
     }
 }
 
@@ -221,7 +227,6 @@ void P005::updateAnswer(int id)
         RQSprite& option = *sheet.options[i];
         option.removeAllChildren();
         option.setScale(1);
-        option.cancelCustomizeTouchRect();
         replaceSpritePic(&option, pictures[i]);
         if (AnswerTemplate::find(id)->kind == AnswerTemplate::kIcons)
             standOnPlate(option, plates);

@@ -20,6 +20,7 @@ public:
     GameNumber getGameNumber() const override { return GameNumber::Quiz; }
     bool init() override;
     void onEnterTransitionDidFinish() override;
+    void onExit() override;
 
     static std::string readTopic(int id);
     /// Draws one of the question's groups of pictures, and returns them shuffled.

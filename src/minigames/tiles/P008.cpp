@@ -18,7 +18,9 @@ namespace {
 
 const PLoader s_loader(GameNumber::Tiles, &P008::createSceneNode, &P008::asyncLoadSceneResource);
 
-constexpr CourseFrame::Rules kRules{.document = "game/json/p008_rectangle.json", .seconds = 30, .dialogZ = 100};
+constexpr CourseFrame::Rules kRules{
+    .document = "game/json/p008_rectangle.json", .seconds = 30, .dialogZ = 100, .panelZ = 99};
+constexpr int kTileZ = 50;
 constexpr int kColumns = 4;
 constexpr int kRowsOnScreen = 5;
 constexpr int kRowsPerClock = 24;
@@ -45,11 +47,14 @@ bool P008::init()
     const CourseFrame::Hooks hooks{
         .demonstrate = [this] { showFingerTips(); },
         .play = [this] { initGame(); },
+        // A resume starts the clock even before the first tap, and then it counts as started, so that it stops.
         .resume = [this] { startTimer(); },
+        .stop = [this] { stopTimer(); },
         .clear = [this] { m_board->setVisible(false); },
     };
     if (!PBase::init() || !m_frame.init(hooks))
         return false;
+    Log::debug("Tiles", "sharePanelLayer is change!");
     m_frame.getTips().getDocument().getSubLabel("text_start")->setString(startText());
     return true;
 }
@@ -63,6 +68,7 @@ void P008::onEnterTransitionDidFinish()
 void P008::onExit()
 {
     PBase::onExit();
+    m_frame.onSceneLeft();
     Block::removeAllBlock();
 }
 
@@ -106,7 +112,7 @@ void P008::addTile(Block* tile, int column, int row)
 {
     if (!tile)
         return;
-    m_board->addChild(tile);
+    m_board->addChild(tile, kTileZ);
     tile->standAt(column, row);
 }
 
@@ -147,6 +153,12 @@ void P008::startTimer()
     m_timerStarted = true;
     m_frame.setRunning();
     m_frame.startCountdown();
+}
+
+void P008::stopTimer()
+{
+    if (std::exchange(m_timerStarted, false))
+        m_frame.stopCountdown();
 }
 
 // Playing

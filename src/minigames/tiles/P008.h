@@ -33,6 +33,7 @@ private:
     void addEndLine() { m_outOfRows = true; }
     void moveDown();
     void startTimer();
+    void stopTimer();
 
     void onTouch(Vec2 location);
     void stepOnWhite(Block& tile);

@@ -61,6 +61,16 @@ void CoursePlayer::scoreOnce()
     }
 }
 
+void CoursePlayer::blunderOnce()
+{
+    switch (static_cast<GameNumber>(m_player.getScene())) {
+    case GameNumber::Quiz: return answer(false);
+    case GameNumber::Bubbles: pop(P006::kBomb); return;
+    case GameNumber::Cards: return turnTwoCards(false);
+    default: stepOnTile(true);
+    }
+}
+
 void CoursePlayer::playRound(int moves)
 {
     for (int move = 0; move < moves && !isOver(); ++move)
@@ -121,7 +131,7 @@ std::vector<Node*> CoursePlayer::bubbles(P006::Kind kind)
     });
 }
 
-bool CoursePlayer::pop(P006::Kind kind)
+Node* CoursePlayer::waitForBubble(P006::Kind kind)
 {
     // A bubble that touches another is left for later, or the wrong one might pop.
     Node* target = nullptr;
@@ -137,6 +147,12 @@ bool CoursePlayer::pop(P006::Kind kind)
         return target || isOver();
     };
     m_player.waitUntil("a bubble", findClearBubble, 90);
+    return target;
+}
+
+bool CoursePlayer::pop(P006::Kind kind)
+{
+    Node* target = waitForBubble(kind);
     if (target)
         m_player.tap(middleOf(*target));
     return target != nullptr;

@@ -18,6 +18,8 @@ public:
     void pressPlay();
     /// One good move in whichever game is on; the player waits for the chance.
     void scoreOnce();
+    /// One bad move: a wrong answer, a bomb, two odd cards or a white tile.
+    void blunderOnce();
     /// Good moves until there have been `moves` or the game is over, and then nothing until the award dialog is open.
     void playRound(int moves);
     void waitForAward();
@@ -32,6 +34,8 @@ public:
 
     /// Those that can be touched now.
     static std::vector<Node*> bubbles(P006::Kind kind);
+    /// One that no other covers, once it comes; null when the game ends first.
+    Node* waitForBubble(P006::Kind kind);
     /// False when the game ends before such a bubble comes.
     bool pop(P006::Kind kind);
 
