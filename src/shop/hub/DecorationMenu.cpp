@@ -72,9 +72,9 @@ void addPriceTag(Node& icon, int price, int fullPrice)
     icon.addChild(line);
 }
 
-void ask(std::string_view picture, int buttonCount, std::function<void()> onYes)
+void ask(std::string_view picture, int buttonCount, int number, std::function<void()> onYes)
 {
-    XNUtils::showAlert(shop::uiPicture(picture), buttonCount, 0, [onYes](int, std::string_view answer) {
+    XNUtils::showAlert(shop::uiPicture(picture), buttonCount, number, [onYes](int, std::string_view answer) {
         if (answer != "NO")
             onYes();
     });
@@ -204,7 +204,7 @@ void DecorationMenu::makeWayForMenu(bool open)
 void DecorationMenu::clickedMenuItem(int number)
 {
     if (priceToPay(*MainItems::find(number)) > 0)
-        return ask("text01", 2, [this, number] { buy(number); });
+        return ask("text01", 2, number, [this, number] { buy(number); });
     changeItem(number);
     Director::getInstance().purgeCachedData();
 }
@@ -214,7 +214,8 @@ void DecorationMenu::buy(int number)
     const MainItems& piece = *MainItems::find(number);
     UserInfo& profile = *UserInfo::getInstance();
     if (!profile.addStars(-priceToPay(piece)))
-        return m_scene.scheduleOnce("refusal", 0.5f, [this] { ask("text02", 1, [this] { closeItemsMenu(); }); });
+        return m_scene.scheduleOnce("refusal", 0.5f,
+                                    [this, number] { ask("text02", 1, number, [this] { closeItemsMenu(); }); });
 
     profile.setItemEarned(piece.nodeName);
     Common::sound.play("P001:1007");
