@@ -290,6 +290,26 @@ TEST_F(ShopDialogs, TheDiaryLeadsSilentlyToTheCoursesAndByItsPortraitToTheSkinCh
     });
 }
 
+TEST_F(ShopDialogs, ASkippedSkinChoiceGivesTheMenuBackButNotOverTheDecorations)
+{
+    play([](Player& player) {
+        DialogsPlayer dialogs = enterShop(player);
+        dialogs.openDiary();
+        dialogs.tapAndSettle("info_portrait");
+        player.waitFor("skip_text.png");
+        player.tap(Director::getInstance().getVisibleRect().at({0.5f, 0.1f}));
+        player.step(0.35);
+        player.tap("UI/icon.png");
+        player.step(1.5);
+        EXPECT_TRUE(Player::isOnScreen(Player::require("UI/menu.png")));
+        EXPECT_FALSE(Player::sees("button/menu.png"));
+
+        player.tap("UI/icon.png");
+        player.step(1);
+        EXPECT_TRUE(Player::sees("button/menu.png"));
+    });
+}
+
 TEST_F(ShopDialogs, EveryWayOutGivesTheShopItsMenuBack)
 {
     play([](Player& player) {

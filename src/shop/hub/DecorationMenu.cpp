@@ -191,6 +191,12 @@ void DecorationMenu::setOpen(bool open)
 void DecorationMenu::makeWayForMenu(bool open)
 {
     m_people.setVisible(!open);
+    // Whatever else was bringing the popup menu back, such as a dialog's closing, would undo the fade; the closing
+    // menu brings it back in its stead.
+    Node& popupMenu = *m_scene.getPopupMenu();
+    popupMenu.stopAllActions();
+    if (!open)
+        popupMenu.setVisible(true);
     shop::fadeControl(*m_scene.getPopupMenu(), !open, 0.3f);
     if (!CommonWithNewFunction::isShowBigMoreGameButton())
         return;
