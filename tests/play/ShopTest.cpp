@@ -1,6 +1,7 @@
 #include "content/profile/UserInfo.h"
 #include "engine/app/Director.h"
 #include "engine/files/FileUtils.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/text/Label.h"
 #include "play/support/DressingPlayer.h"
 #include "play/support/PlayTest.h"
@@ -54,6 +55,31 @@ void expectOnScreen(std::initializer_list<const char*> names)
         EXPECT_TRUE(Player::isOnScreen(Player::require(name))) << name;
 }
 
+bool isWithin(const Node* node, const Node& ancestor)
+{
+    for (; node; node = node->getParent())
+        if (node == &ancestor)
+            return true;
+    return false;
+}
+
+/// Whatever stands on the screen rather than in the room is within it, apart from the menu of decorations while it is
+/// closed, and the icons that its list scrolls out of sight.
+void expectControlsOnScreen()
+{
+    const Node& room = *Player::require("bg").getParent();
+    const Node& menu = Player::require("UI/menu.png");
+    const bool menuOpen = Player::isOnScreen(menu);
+    const auto isDrawing = [](Node& node) {
+        return dynamic_cast<Sprite*>(&node) || dynamic_cast<Label*>(&node) || dynamic_cast<SkeletonNode*>(&node);
+    };
+    for (Node* node : Player::findAll(isDrawing)) {
+        if (isWithin(node, room) || (isWithin(node, menu) && (!menuOpen || node != &menu)))
+            continue;
+        EXPECT_TRUE(Player::isOnScreen(*node)) << node->getName() << pictureOf(*node);
+    }
+}
+
 /// Taps a spot of the room where nobody stands.
 void tapWall(Player& player)
 {
@@ -72,11 +98,13 @@ TEST_P(ShopOnDevice, TheFirstDayLeadsFromTheSkinChoiceThroughTheNightToTheSecond
         player.step(1);
         player.look("shop-skin");
         expectOnScreen({"skip_text.png", "role_head02.png", "role_head03.png"});
+        expectControlsOnScreen();
         tapWall(player);
         shop.chooseSkin(2);
         player.look("shop-first-guide");
         EXPECT_THAT(pictureOf(Player::require("role_head")), EndsWith("role_head02.png"));
         expectOnScreen({"new101", "role_head", "star_plate", "calendar", "invitation_icon", "UI/icon.png"});
+        expectControlsOnScreen();
 
         for (int served = 1; served <= 3; ++served) {
             shop.visit(ShopPlayer::waitingGuest());
@@ -84,6 +112,7 @@ TEST_P(ShopOnDevice, TheFirstDayLeadsFromTheSkinChoiceThroughTheNightToTheSecond
             ASSERT_TRUE(shop.waitForStars());
             player.look("shop-letter");
             expectOnScreen({"thanks_letter", isChinese() ? "thanks_text_cn" : "thanks_text"});
+            expectControlsOnScreen();
             EXPECT_EQ(Player::textOf("star_label"), std::to_string(profile().stars));
             shop.answerLetter(true);
             EXPECT_EQ(Player::sees("new201"), served == 2);
@@ -99,6 +128,7 @@ TEST_P(ShopOnDevice, TheFirstDayLeadsFromTheSkinChoiceThroughTheNightToTheSecond
         player.look("shop-morning");
         EXPECT_EQ(Player::textOf("keey_days_lbl"), "2");
         expectOnScreen({"new301", "function_course"});
+        expectControlsOnScreen();
 
         shop.visit(ShopPlayer::waitingGuest());
         DressingPlayer(player).serveGuest(false);
@@ -112,6 +142,7 @@ TEST_P(ShopOnDevice, TheFirstDayLeadsFromTheSkinChoiceThroughTheNightToTheSecond
         player.look("shop-decoration-guide");
         EXPECT_FALSE(Player::sees("new401"));
         expectOnScreen({"new402"});
+        expectControlsOnScreen();
     });
     play([](Player& player) {
         player.jumpTo(GameNumber::Shop);
@@ -133,6 +164,7 @@ TEST_P(ShopOnDevice, DecorationsAreBoughtRefusedSwappedAndKept)
         shop.chooseDecoration(kHatStand);
         player.look("shop-menu");
         expectOnScreen({"show_stand03"});
+        expectControlsOnScreen();
         EXPECT_EQ(Player::textOf("star_label"), "105");
 
         shop.chooseDecoration(kHeartMirror);
@@ -145,6 +177,7 @@ TEST_P(ShopOnDevice, DecorationsAreBoughtRefusedSwappedAndKept)
         shop.chooseDecoration(kStrawberrySofa + 1);
         player.look("shop-refused");
         ASSERT_TRUE(Player::sees("text02.png"));
+        expectControlsOnScreen();
         player.tap("confirm_icon.png");
         player.step(1);
         EXPECT_FALSE(Player::isOnScreen(Player::require("UI/menu.png")));
@@ -169,6 +202,7 @@ TEST_P(ShopOnDevice, TheGiftTellsItsWaitAndOpensOnceWhenDue)
         player.tap("gift");
         player.step(1);
         player.look("shop-gift-wait");
+        expectControlsOnScreen();
         EXPECT_EQ(Player::textOf("gift_time"), isChinese() ? "还剩1天" : "1 day left");
 
         profile().giftLeftDays = 0;
@@ -205,9 +239,11 @@ TEST_P(ShopOnDevice, AKeptPhotoIsMarkedUntilItHasBeenSeenInTheAlbum)
         player.step(1.5);
         player.look("shop-album");
         expectOnScreen({"photo_album"});
+        expectControlsOnScreen();
 
         player.tap("icon_album_photo_1.png");
         player.look("shop-album-photo");
+        expectControlsOnScreen();
         player.forgetEvents();
         player.tap("snapshot/close.png");
         EXPECT_TRUE(player.sent(HostAction::ShowBanner).empty());
