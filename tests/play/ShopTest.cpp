@@ -244,6 +244,7 @@ TEST_P(ShopOnDevice, AKeptPhotoIsMarkedUntilItHasBeenSeenInTheAlbum)
         player.tap("icon_album_photo_1.png");
         player.look("shop-album-photo");
         expectControlsOnScreen();
+        EXPECT_TRUE(Player::sees("snapshot/album.png") && Player::sees("snapshot/photos.png"));
         player.forgetEvents();
         player.tap("snapshot/close.png");
         EXPECT_TRUE(player.sent(HostAction::ShowBanner).empty());
@@ -251,6 +252,10 @@ TEST_P(ShopOnDevice, AKeptPhotoIsMarkedUntilItHasBeenSeenInTheAlbum)
         player.step(1.5);
         EXPECT_FALSE(Player::sees("photo_album") || Player::sees("tip_mark"));
         EXPECT_TRUE(Player::sees("gift") && Player::sees("button/menu.png"));
+    });
+    play([](Player& player) {
+        ShopPlayer(player).enter();
+        EXPECT_FALSE(Player::sees("tip_mark"));
     });
 }
 
