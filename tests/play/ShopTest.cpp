@@ -410,14 +410,16 @@ TEST_F(Shop, AfterTheLastGiftTheBoxStaysAwayAndTheNoticeShowsOnce)
     });
 }
 
-TEST_F(Shop, RatingIsRewardedOnlyOnce)
+TEST_P(ShopOnDevice, RatingIsRewardedOnlyOnce)
 {
     play([](Player& player) {
         ShopPlayer(player).enter();
         const int before = profile().stars;
-        const Vec2 box = worldBoxOf(Player::require("box")).center();
+        const Node& present = Player::require("box");
+        const Vec2 box = worldBoxOf(present).center();
         for (int visit = 0; visit < 2; ++visit) {
-            player.tap(box);
+            // The second time, where the present was.
+            visit == 0 ? player.tap(present) : player.tap(box);
             player.background();
             player.foreground(6);
             player.step(4);
