@@ -118,6 +118,7 @@ TEST_P(ShopDialogsOnDevice, AClaimGivesThatLevelsRewardOnceAndForGood)
         player.tap("getbutton02");
         player.step(1.2);
         player.look("achievements-reward");
+        EXPECT_TRUE(Player::isOnScreen(Player::require("reward_plate.png")));
         EXPECT_TRUE(player.heard("sound/P004_4002.mp3"));
         // Too early to put the reward away, and nothing under it is within reach.
         player.tap("getbutton01");

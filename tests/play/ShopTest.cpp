@@ -64,14 +64,15 @@ bool isWithin(const Node* node, const Node& ancestor)
 }
 
 /// Whatever stands on the screen rather than in the room is within it, apart from the menu of decorations while it is
-/// closed, and the icons that its list scrolls out of sight.
+/// closed, the icons that its list scrolls out of sight, and the turning rays behind a present.
 void expectControlsOnScreen()
 {
     const Node& room = *Player::require("bg").getParent();
     const Node& menu = Player::require("UI/menu.png");
     const bool menuOpen = Player::isOnScreen(menu);
     const auto isDrawing = [](Node& node) {
-        return dynamic_cast<Sprite*>(&node) || dynamic_cast<Label*>(&node) || dynamic_cast<SkeletonNode*>(&node);
+        return (dynamic_cast<Sprite*>(&node) && !pictureOf(node).ends_with("button/light.png")) ||
+               dynamic_cast<Label*>(&node) || dynamic_cast<SkeletonNode*>(&node);
     };
     for (Node* node : Player::findAll(isDrawing)) {
         if (isWithin(node, room) || (isWithin(node, menu) && (!menuOpen || node != &menu)))
@@ -208,7 +209,12 @@ TEST_P(ShopOnDevice, TheGiftTellsItsWaitAndOpensOnceWhenDue)
         profile().giftLeftDays = 0;
         shop.enter();
         const std::size_t owned = profile().earnedItems.size();
-        shop.openGift();
+        player.tap("gift");
+        player.step(2.5);
+        player.look("shop-gift-opened");
+        expectControlsOnScreen();
+        player.tap(screen().center());
+        player.step(1.4);
         player.tap("gift");
         EXPECT_EQ(profile().earnedItems.size(), owned + 1);
     });
