@@ -3,6 +3,8 @@
 #include "engine/files/FileUtils.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/text/Label.h"
+#include "framework/widgets/QVSnapshotLayer.h"
+#include "framework/widgets/RQSprite.h"
 #include "play/support/DressingPlayer.h"
 #include "play/support/PlayTest.h"
 #include "play/support/ShopPlayer.h"
@@ -10,6 +12,9 @@
 #include "shop/dressing/DressLayer.h"
 #include "shop/model/Model.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <random>
 
 namespace vellory {
@@ -264,6 +269,45 @@ TEST_P(ShopOnDevice, AKeptPhotoIsMarkedUntilItHasBeenSeenInTheAlbum)
     play([](Player& player) {
         ShopPlayer(player).enter();
         EXPECT_FALSE(Player::sees("tip_mark"));
+    });
+}
+
+TEST_F(Shop, TheAlbumFillsItsFirstPlacesWithTheSlotsThatHoldPhotos)
+{
+    play([](Player& player) {
+        // Slot 2 holds a small photo, slot 4 a large one; slot 3 has lost its photo.
+        const auto keep = [](const std::string& name, const char* picture) {
+            FileUtils::write(FileUtils::getWritablePath() + name, *FileUtils::read(picture));
+        };
+        for (const int slot : {2, 4}) {
+            const std::string photo = fmt::format("album_photo_{}.png", slot);
+            keep(photo, slot == 2 ? "button/home.png" : "appIcon.png");
+            keep("icon_" + photo, "game/p001_main/UI/icon.png");
+        }
+        keep("icon_album_photo_3.png", "game/p001_main/UI/icon.png");
+
+        ShopPlayer shop(player);
+        shop.enter();
+        player.tap("role_head");
+        player.step(1);
+        player.tap("album");
+        player.step(1.5);
+        const auto slotIn = [&](int place) {
+            const Node& layer = shop.node(fmt::format("album_layer_{}", place));
+            return layer.getChildren().empty()
+                       ? 0
+                       : static_cast<int>(dynamic_cast<RQSprite&>(*layer.getChildren().front()).getUserTag());
+        };
+        EXPECT_EQ(slotIn(1), 2);
+        EXPECT_EQ(slotIn(2), 4);
+        EXPECT_EQ(slotIn(3), 0);
+
+        player.tap(*shop.node("album_layer_2").getChildren().front());
+        const auto* viewer = Player::findOfClass<QVSnapshotLayer>();
+        ASSERT_TRUE(viewer && viewer->isVisible());
+        EXPECT_TRUE(std::ranges::any_of(viewer->getChildren(), [](const Node* child) {
+            return dynamic_cast<const Sprite*>(child) && child->getContentSize() == Size(144, 144);
+        }));
     });
 }
 
