@@ -164,6 +164,22 @@ TEST_F(ShopDialogs, TheSeventhClaimCompletesAnAchievement)
     });
 }
 
+TEST_F(ShopDialogs, OnlyAnAchievementWithAPrizeLeftIsSaidToWait)
+{
+    play([](Player& player) {
+        reachTarget(kContestWins, 7);
+        profile().achievementPlus1(kContestWins, true);
+        ASSERT_TRUE(profile().getAchieventData(kContestWins)->completed);
+        enterShop(player);
+        EXPECT_FALSE(player.heard("sound/comment805.mp3"));
+    });
+    play([](Player& player) {
+        count(kGuestsServed, profile().getAchieventData(kGuestsServed)->target);
+        enterShop(player);
+        EXPECT_TRUE(player.heard("sound/comment805.mp3"));
+    });
+}
+
 TEST_P(ShopDialogsOnDevice, ANewTitleSparklesUntilItsCrownIsWornAndTheCrownStaysOn)
 {
     play([](Player& player) {
