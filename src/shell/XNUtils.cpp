@@ -72,7 +72,6 @@ void XNUtils::showAlert(const std::string& picture, int buttonCount, int tag,
 {
     constexpr int kAlertZ = 1010;
     constexpr float kButtonOffset = 120;
-
     constexpr float kMostOfWidth = 0.96f;
 
     RQSprite* panel = sprite("game/p001_main/UI/hint_bg.png");

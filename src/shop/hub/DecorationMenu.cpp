@@ -193,11 +193,11 @@ void DecorationMenu::makeWayForMenu(bool open)
     m_people.setVisible(!open);
     // Whatever else was bringing the popup menu back, such as a dialog's closing, would undo the fade; the closing
     // menu brings it back in its stead.
-    Node& popupMenu = *m_scene.getPopupMenu();
+    QVPopupMenu& popupMenu = *m_scene.getPopupMenu();
     popupMenu.stopAllActions();
     if (!open)
         popupMenu.setVisible(true);
-    shop::fadeControl(*m_scene.getPopupMenu(), !open, 0.3f);
+    shop::fadeControl(popupMenu, !open, 0.3f);
     if (!CommonWithNewFunction::isShowBigMoreGameButton())
         return;
     m_button->runAction(moveTo(0.3f, m_button->getSavedPosition() - (open ? kMoreGamesRoom : Vec2(0, 0))));
