@@ -7,6 +7,8 @@
 #include "framework/widgets/RQSprite.h"
 #include "shell/Common.h"
 
+#include <algorithm>
+
 namespace vellory {
 
 RQSprite* XNUtils::sprite(const std::string& file)
@@ -70,10 +72,14 @@ void XNUtils::showAlert(const std::string& picture, int buttonCount, int tag,
 {
     constexpr int kAlertZ = 1010;
     constexpr float kButtonOffset = 120;
+    constexpr float kMostOfWidth = 0.96f;
 
     RQSprite* panel = sprite("game/p001_main/UI/hint_bg.png");
     const Vec2 middle = panel->getContentSize().center();
     panel->setPosition(Director::getInstance().getWinSize().center());
+    // The picture is about as wide as the design; a narrower screen shows all of it, a little smaller.
+    const float widthToFit = Director::getInstance().getVisibleRect().size.width * kMostOfWidth;
+    panel->setScale(std::min(1.0f, widthToFit / panel->getContentSize().width));
     if (Sprite* image = Sprite::create(picture)) {
         image->setPosition(middle);
         panel->addChild(image);

@@ -118,6 +118,7 @@ TEST_P(ShopDialogsOnDevice, AClaimGivesThatLevelsRewardOnceAndForGood)
         player.tap("getbutton02");
         player.step(1.2);
         player.look("achievements-reward");
+        EXPECT_TRUE(Player::isOnScreen(Player::require("reward_plate.png")));
         EXPECT_TRUE(player.heard("sound/P004_4002.mp3"));
         // Too early to put the reward away, and nothing under it is within reach.
         player.tap("getbutton01");
@@ -160,6 +161,22 @@ TEST_F(ShopDialogs, TheSeventhClaimCompletesAnAchievement)
         EXPECT_EQ(countLabels("Completed"), 1u);
         EXPECT_FALSE(Player::sees("getbutton05") || Player::sees("reward_glasses"));
         EXPECT_THAT(pictureNamed("level_icon05"), EndsWith("level07.png"));
+    });
+}
+
+TEST_F(ShopDialogs, OnlyAnAchievementWithAPrizeLeftIsSaidToWait)
+{
+    play([](Player& player) {
+        reachTarget(kContestWins, 7);
+        profile().achievementPlus1(kContestWins, true);
+        ASSERT_TRUE(profile().getAchieventData(kContestWins)->completed);
+        enterShop(player);
+        EXPECT_FALSE(player.heard("sound/comment805.mp3"));
+    });
+    play([](Player& player) {
+        count(kGuestsServed, profile().getAchieventData(kGuestsServed)->target);
+        enterShop(player);
+        EXPECT_TRUE(player.heard("sound/comment805.mp3"));
     });
 }
 
@@ -287,6 +304,26 @@ TEST_F(ShopDialogs, TheDiaryLeadsSilentlyToTheCoursesAndByItsPortraitToTheSkinCh
         ShopPlayer(player).chooseSkin(3);
         dialogs.openDiary();
         EXPECT_THAT(pictureNamed("info_portrait"), EndsWith("role_head03.png"));
+    });
+}
+
+TEST_F(ShopDialogs, ASkippedSkinChoiceGivesTheMenuBackButNotOverTheDecorations)
+{
+    play([](Player& player) {
+        DialogsPlayer dialogs = enterShop(player);
+        dialogs.openDiary();
+        dialogs.tapAndSettle("info_portrait");
+        player.waitFor("skip_text.png");
+        player.tap(Director::getInstance().getVisibleRect().at({0.5f, 0.1f}));
+        player.step(0.35);
+        player.tap("UI/icon.png");
+        player.step(1.5);
+        EXPECT_TRUE(Player::isOnScreen(Player::require("UI/menu.png")));
+        EXPECT_FALSE(Player::sees("button/menu.png"));
+
+        player.tap("UI/icon.png");
+        player.step(1);
+        EXPECT_TRUE(Player::sees("button/menu.png"));
     });
 }
 

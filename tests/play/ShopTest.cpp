@@ -1,7 +1,10 @@
 #include "content/profile/UserInfo.h"
 #include "engine/app/Director.h"
 #include "engine/files/FileUtils.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/text/Label.h"
+#include "framework/widgets/QVSnapshotLayer.h"
+#include "framework/widgets/RQSprite.h"
 #include "play/support/DressingPlayer.h"
 #include "play/support/PlayTest.h"
 #include "play/support/ShopPlayer.h"
@@ -9,6 +12,8 @@
 #include "shell/Stores.h"
 #include "shop/dressing/DressLayer.h"
 #include "shop/model/Model.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <random>
@@ -56,6 +61,32 @@ void expectOnScreen(std::initializer_list<const char*> names)
         EXPECT_TRUE(Player::isOnScreen(Player::require(name))) << name;
 }
 
+bool isWithin(const Node* node, const Node& ancestor)
+{
+    for (; node; node = node->getParent())
+        if (node == &ancestor)
+            return true;
+    return false;
+}
+
+/// Whatever stands on the screen rather than in the room is within it, apart from the menu of decorations while it is
+/// closed, the icons that its list scrolls out of sight, and the turning rays behind a present.
+void expectControlsOnScreen()
+{
+    const Node& room = *Player::require("bg").getParent();
+    const Node& menu = Player::require("UI/menu.png");
+    const bool menuOpen = Player::isOnScreen(menu);
+    const auto isDrawing = [](Node& node) {
+        return (dynamic_cast<Sprite*>(&node) && !pictureOf(node).ends_with("button/light.png")) ||
+               dynamic_cast<Label*>(&node) || dynamic_cast<SkeletonNode*>(&node);
+    };
+    for (Node* node : Player::findAll(isDrawing)) {
+        if (isWithin(node, room) || (isWithin(node, menu) && (!menuOpen || node != &menu)))
+            continue;
+        EXPECT_TRUE(Player::isOnScreen(*node)) << node->getName() << pictureOf(*node);
+    }
+}
+
 /// Taps a spot of the room where nobody stands.
 void tapWall(Player& player)
 {
@@ -74,11 +105,13 @@ TEST_P(ShopOnDevice, TheFirstDayLeadsFromTheSkinChoiceThroughTheNightToTheSecond
         player.step(1);
         player.look("shop-skin");
         expectOnScreen({"skip_text.png", "role_head02.png", "role_head03.png"});
+        expectControlsOnScreen();
         tapWall(player);
         shop.chooseSkin(2);
         player.look("shop-first-guide");
         EXPECT_THAT(pictureOf(Player::require("role_head")), EndsWith("role_head02.png"));
         expectOnScreen({"new101", "role_head", "star_plate", "calendar", "invitation_icon", "UI/icon.png"});
+        expectControlsOnScreen();
 
         for (int served = 1; served <= 3; ++served) {
             shop.visit(ShopPlayer::waitingGuest());
@@ -86,6 +119,7 @@ TEST_P(ShopOnDevice, TheFirstDayLeadsFromTheSkinChoiceThroughTheNightToTheSecond
             ASSERT_TRUE(shop.waitForStars());
             player.look("shop-letter");
             expectOnScreen({"thanks_letter", isChinese() ? "thanks_text_cn" : "thanks_text"});
+            expectControlsOnScreen();
             EXPECT_EQ(Player::textOf("star_label"), std::to_string(profile().stars));
             shop.answerLetter(true);
             EXPECT_EQ(Player::sees("new201"), served == 2);
@@ -101,6 +135,7 @@ TEST_P(ShopOnDevice, TheFirstDayLeadsFromTheSkinChoiceThroughTheNightToTheSecond
         player.look("shop-morning");
         EXPECT_EQ(Player::textOf("keey_days_lbl"), "2");
         expectOnScreen({"new301", "function_course"});
+        expectControlsOnScreen();
 
         shop.visit(ShopPlayer::waitingGuest());
         DressingPlayer(player).serveGuest(false);
@@ -114,6 +149,7 @@ TEST_P(ShopOnDevice, TheFirstDayLeadsFromTheSkinChoiceThroughTheNightToTheSecond
         player.look("shop-decoration-guide");
         EXPECT_FALSE(Player::sees("new401"));
         expectOnScreen({"new402"});
+        expectControlsOnScreen();
     });
     play([](Player& player) {
         player.jumpTo(GameNumber::Shop);
@@ -135,6 +171,7 @@ TEST_P(ShopOnDevice, DecorationsAreBoughtRefusedSwappedAndKept)
         shop.chooseDecoration(kHatStand);
         player.look("shop-menu");
         expectOnScreen({"show_stand03"});
+        expectControlsOnScreen();
         EXPECT_EQ(Player::textOf("star_label"), "105");
 
         shop.chooseDecoration(kHeartMirror);
@@ -147,6 +184,7 @@ TEST_P(ShopOnDevice, DecorationsAreBoughtRefusedSwappedAndKept)
         shop.chooseDecoration(kStrawberrySofa + 1);
         player.look("shop-refused");
         ASSERT_TRUE(Player::sees("text02.png"));
+        expectControlsOnScreen();
         player.tap("confirm_icon.png");
         player.step(1);
         EXPECT_FALSE(Player::isOnScreen(Player::require("UI/menu.png")));
@@ -171,18 +209,24 @@ TEST_P(ShopOnDevice, TheGiftTellsItsWaitAndOpensOnceWhenDue)
         player.tap("gift");
         player.step(1);
         player.look("shop-gift-wait");
+        expectControlsOnScreen();
         EXPECT_EQ(Player::textOf("gift_time"), isChinese() ? "还剩1天" : "1 day left");
 
         profile().giftLeftDays = 0;
         shop.enter();
         const std::size_t owned = profile().earnedItems.size();
-        shop.openGift();
+        player.tap("gift");
+        player.step(2.5);
+        player.look("shop-gift-opened");
+        expectControlsOnScreen();
+        player.tap(screen().center());
+        player.step(1.4);
         player.tap("gift");
         EXPECT_EQ(profile().earnedItems.size(), owned + 1);
     });
     play([](Player&) {
         EXPECT_GT(profile().giftLeftDays, 0);
-        // The stored list begins with its separator, which reads back as an empty name.
+        // An empty list is stored as an empty text, which reads back as one empty name.
         EXPECT_EQ(std::ranges::count_if(profile().earnedItems, [](const std::string& item) { return !item.empty(); }),
                   1);
     });
@@ -209,9 +253,12 @@ TEST_P(ShopOnDevice, AKeptPhotoIsMarkedUntilItHasBeenSeenInTheAlbum)
         player.step(1.5);
         player.look("shop-album");
         expectOnScreen({"photo_album"});
+        expectControlsOnScreen();
 
         player.tap("icon_album_photo_1.png");
         player.look("shop-album-photo");
+        expectControlsOnScreen();
+        EXPECT_TRUE(Player::sees("snapshot/album.png") && Player::sees("snapshot/photos.png"));
         player.forgetEvents();
         player.tap("snapshot/close.png");
         EXPECT_TRUE(player.sent(HostAction::ShowBanner).empty());
@@ -219,6 +266,49 @@ TEST_P(ShopOnDevice, AKeptPhotoIsMarkedUntilItHasBeenSeenInTheAlbum)
         player.step(1.5);
         EXPECT_FALSE(Player::sees("photo_album") || Player::sees("tip_mark"));
         EXPECT_TRUE(Player::sees("gift") && Player::sees("button/menu.png"));
+    });
+    play([](Player& player) {
+        ShopPlayer(player).enter();
+        EXPECT_FALSE(Player::sees("tip_mark"));
+    });
+}
+
+TEST_F(Shop, TheAlbumFillsItsFirstPlacesWithTheSlotsThatHoldPhotos)
+{
+    play([](Player& player) {
+        // Slot 2 holds a small photo, slot 4 a large one; slot 3 has lost its photo.
+        const auto keep = [](const std::string& name, const char* picture) {
+            FileUtils::write(FileUtils::getWritablePath() + name, *FileUtils::read(picture));
+        };
+        for (const int slot : {2, 4}) {
+            const std::string photo = fmt::format("album_photo_{}.png", slot);
+            keep(photo, slot == 2 ? "button/home.png" : "appIcon.png");
+            keep("icon_" + photo, "game/p001_main/UI/icon.png");
+        }
+        keep("icon_album_photo_3.png", "game/p001_main/UI/icon.png");
+
+        ShopPlayer shop(player);
+        shop.enter();
+        player.tap("role_head");
+        player.step(1);
+        player.tap("album");
+        player.step(1.5);
+        const auto slotIn = [&](int place) {
+            const Node& layer = shop.node(fmt::format("album_layer_{}", place));
+            return layer.getChildren().empty()
+                       ? 0
+                       : static_cast<int>(dynamic_cast<RQSprite&>(*layer.getChildren().front()).getUserTag());
+        };
+        EXPECT_EQ(slotIn(1), 2);
+        EXPECT_EQ(slotIn(2), 4);
+        EXPECT_EQ(slotIn(3), 0);
+
+        player.tap(*shop.node("album_layer_2").getChildren().front());
+        const auto* viewer = Player::findOfClass<QVSnapshotLayer>();
+        ASSERT_TRUE(viewer && viewer->isVisible());
+        EXPECT_TRUE(std::ranges::any_of(viewer->getChildren(), [](const Node* child) {
+            return dynamic_cast<const Sprite*>(child) && child->getContentSize() == Size(144, 144);
+        }));
     });
 }
 
@@ -371,14 +461,16 @@ TEST_F(Shop, AfterTheLastGiftTheBoxStaysAwayAndTheNoticeShowsOnce)
     });
 }
 
-TEST_F(Shop, RatingIsRewardedOnlyOnce)
+TEST_P(ShopOnDevice, RatingIsRewardedOnlyOnce)
 {
     play([](Player& player) {
         ShopPlayer(player).enter();
         const int before = profile().stars;
-        const Vec2 box = worldBoxOf(Player::require("box")).center();
+        const Node& present = Player::require("box");
+        const Vec2 box = worldBoxOf(present).center();
         for (int visit = 0; visit < 2; ++visit) {
-            player.tap(box);
+            // The second time, where the present was.
+            visit == 0 ? player.tap(present) : player.tap(box);
             player.background();
             player.foreground(6);
             player.step(4);

@@ -76,7 +76,9 @@ void P004::updateProgress()
 void P004::updateRow(int number)
 {
     const _AchievementData& record = recordOf(number);
-    getDocument().getSubLabel(numbered("condition_text", number))->setString(record.text);
+    Label& condition = *getDocument().getSubLabel(numbered("condition_text", number));
+    condition.setString(record.text);
+    condition.setTextColor(withAlpha(kWhite));
     showProgress(numbered("bar_fill", number), numbered("accomplish_text", number), record.progress, record.target);
     showBadge(*getDocument().getSubSprite(numbered("level_icon", number)), record);
 

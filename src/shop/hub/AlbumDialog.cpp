@@ -74,10 +74,7 @@ void AlbumDialog::fill()
 
 void AlbumDialog::showPhoto(int slot)
 {
-    QVSnapshotLayer& viewer = *m_scene.getSnapshotLayer();
-    viewer.snapShow(GameAlbum::photoPath(slot), false);
-    // Keeping it a second time would only push another photo out of the album.
-    viewer.getChildByTag(PBase::kGameAlbumTag)->setVisible(false);
+    m_scene.getSnapshotLayer()->snapShow(GameAlbum::photoPath(slot), false);
 }
 
 } // namespace vellory

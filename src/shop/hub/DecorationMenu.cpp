@@ -72,9 +72,9 @@ void addPriceTag(Node& icon, int price, int fullPrice)
     icon.addChild(line);
 }
 
-void ask(std::string_view picture, int buttonCount, std::function<void()> onYes)
+void ask(std::string_view picture, int buttonCount, int number, std::function<void()> onYes)
 {
-    XNUtils::showAlert(shop::uiPicture(picture), buttonCount, 0, [onYes](int, std::string_view answer) {
+    XNUtils::showAlert(shop::uiPicture(picture), buttonCount, number, [onYes](int, std::string_view answer) {
         if (answer != "NO")
             onYes();
     });
@@ -191,7 +191,13 @@ void DecorationMenu::setOpen(bool open)
 void DecorationMenu::makeWayForMenu(bool open)
 {
     m_people.setVisible(!open);
-    shop::fadeControl(*m_scene.getPopupMenu(), !open, 0.3f);
+    // Whatever else was bringing the popup menu back, such as a dialog's closing, would undo the fade; the closing
+    // menu brings it back in its stead.
+    QVPopupMenu& popupMenu = *m_scene.getPopupMenu();
+    popupMenu.stopAllActions();
+    if (!open)
+        popupMenu.setVisible(true);
+    shop::fadeControl(popupMenu, !open, 0.3f);
     if (!CommonWithNewFunction::isShowBigMoreGameButton())
         return;
     m_button->runAction(moveTo(0.3f, m_button->getSavedPosition() - (open ? kMoreGamesRoom : Vec2(0, 0))));
@@ -204,7 +210,7 @@ void DecorationMenu::makeWayForMenu(bool open)
 void DecorationMenu::clickedMenuItem(int number)
 {
     if (priceToPay(*MainItems::find(number)) > 0)
-        return ask("text01", 2, [this, number] { buy(number); });
+        return ask("text01", 2, number, [this, number] { buy(number); });
     changeItem(number);
     Director::getInstance().purgeCachedData();
 }
@@ -214,7 +220,8 @@ void DecorationMenu::buy(int number)
     const MainItems& piece = *MainItems::find(number);
     UserInfo& profile = *UserInfo::getInstance();
     if (!profile.addStars(-priceToPay(piece)))
-        return m_scene.scheduleOnce("refusal", 0.5f, [this] { ask("text02", 1, [this] { closeItemsMenu(); }); });
+        return m_scene.scheduleOnce("refusal", 0.5f,
+                                    [this, number] { ask("text02", 1, number, [this] { closeItemsMenu(); }); });
 
     profile.setItemEarned(piece.nodeName);
     Common::sound.play("P001:1007");

@@ -60,13 +60,15 @@ void PhotoWall::initThanksLetter()
 
     writeThanks();
     room.setSubNodeOnClick("thanks_save", [this] { refreshPhotoWall(true); });
-    room.setSubNodeOnClick("thanks_cancel", [this] {
+    RQSprite* cancel = room.getSubSprite("thanks_cancel");
+    room.setSubNodeOnClick("thanks_cancel", [this, cancel] {
+        cancel->setEnabled(false);
         m_letter->close();
         Common::sound.play("Close");
         m_onLetterDone();
     });
     // The back key then puts the letter aside like the button, and the day goes on.
-    room.getSubNode("thanks_cancel")->setTag(QVToolbar::kCloseButtonTag);
+    cancel->setTag(QVToolbar::kCloseButtonTag);
 
     RQSprite* paper = room.getSubSprite("thanks_letter");
     paper->setPosition(m_scene.getWinSize().center());

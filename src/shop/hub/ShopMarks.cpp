@@ -81,7 +81,11 @@ void updatePortaritMark(const RQLayerJson& room)
 
 void mentionClaimableAchievement()
 {
-    if (std::ranges::any_of(UserInfo::getInstance()->achievements, &_AchievementData::isTargetReached))
+    // A completed achievement keeps its last target reached, but has no prize left to give.
+    const auto isClaimable = [](const _AchievementData& achievement) {
+        return !achievement.completed && achievement.isTargetReached();
+    };
+    if (std::ranges::any_of(UserInfo::getInstance()->achievements, isClaimable))
         sayTip("P001:system005");
 }
 
