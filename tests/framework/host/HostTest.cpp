@@ -112,9 +112,18 @@ TEST_F(HostTest, AFactIsAskedForUntilItIsKnown)
     EXPECT_EQ(RQUtils::getFullPackageName("app.huawei"), "app.huawei");
     EXPECT_THAT(host.takeAsked(), ElementsAre("126:", "126:"));
 
+    // The kept device tests are decided at their first call, even while the type is unknown.
+    EXPECT_FALSE(RQUtils::isLowPerformanceDevice());
+    host.answers[HostAction::GetDeviceType] = "iPhone";
+    EXPECT_TRUE(RQUtils::isSmallScreen());
+    EXPECT_TRUE(RQUtils::isIosLowPerformanceDevice());
+    EXPECT_FALSE(RQUtils::isLowPerformanceDevice());
+
     host.answers[HostAction::GetFolderFiles] = "b.png|a.png|cut off";
     Texts files;
     RQUtils::getFolderFiles("/sd", files, ".png", FileOrder::Ascending);
+    EXPECT_THAT(files, ElementsAre("/sd/a.png", "/sd/b.png"));
+    RQUtils::getFolderFiles("/data/data/none", files, "", FileOrder::Reversed);
     EXPECT_THAT(files, ElementsAre("/sd/a.png", "/sd/b.png"));
 }
 
