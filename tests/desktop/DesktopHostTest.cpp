@@ -83,6 +83,38 @@ TEST_F(DesktopHostTest, TheAlbumStaysInsideThePicturesFolder)
     EXPECT_TRUE(FileUtils::folderExists(writablePath() + "Pictures/Vellory"));
 }
 
+TEST(DesktopHost, TheStoreSpeaksTheLanguageOfTheDesktop)
+{
+    struct Locale {
+        const char *all, *messages, *lang, *language, *store;
+    };
+    constexpr const char* kChinese = "DESKTOP_CN";
+    constexpr const char* kEnglish = "GOOGLE_PLAY";
+    // clang-format off
+    const Locale locales[] = {
+        {nullptr,       nullptr, "zh_CN.UTF-8", nullptr,        kChinese},
+        {nullptr,       nullptr, "en_GB.UTF-8", nullptr,        kEnglish},
+        {nullptr,       nullptr, nullptr,       nullptr,        kEnglish},
+        {"zh_TW.UTF-8", nullptr, "en_US.UTF-8", nullptr,        kChinese},
+        {"",            "zh_CN", "en_US.UTF-8", nullptr,        kChinese},
+        {nullptr,       nullptr, "en_US.UTF-8", "fr:zh_CN:en",  kChinese},
+        {nullptr,       nullptr, "zh_CN.UTF-8", "de:en_GB",     kEnglish},
+        {"C.UTF-8",     nullptr, "zh_CN.UTF-8", "zh",           kEnglish},
+        {nullptr,       nullptr, "fr_FR@euro",  "",             kEnglish},
+    };
+    // clang-format on
+    for (const Locale& locale : locales) {
+        for (const auto& [variable, value] : {std::pair{"LC_ALL", locale.all},
+                                              {"LC_MESSAGES", locale.messages},
+                                              {"LANG", locale.lang},
+                                              {"LANGUAGE", locale.language}})
+            value ? setenv(variable, value, 1) : unsetenv(variable);
+        EXPECT_EQ(DesktopHost::storeForLocale(), locale.store)
+            << (locale.all ? locale.all : "-") << ' ' << (locale.messages ? locale.messages : "-") << ' '
+            << (locale.lang ? locale.lang : "-") << ' ' << (locale.language ? locale.language : "-");
+    }
+}
+
 TEST(Folders, FollowTheDesktopConventions)
 {
     const TempFolder home;
