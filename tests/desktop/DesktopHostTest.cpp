@@ -135,6 +135,7 @@ TEST(Options, TakesValuesInBothFormsAndNamesWhatIsWrong)
 
     for (const char* bad : {"--size=540", "--size=0x960", "--size=540x960x1", "--store", "--colour"})
         EXPECT_THAT(Options::parse(std::array{bad}).error, HasSubstr(std::string(bad).substr(0, 6)));
+    EXPECT_EQ(Options::parse(std::array{"--version=2"}).error, "--version takes no value");
 }
 
 } // namespace

@@ -30,6 +30,7 @@ class FailureTest(unittest.TestCase):
                 (["--colour"], 2, "unknown option '--colour'"),
                 (["--size", "huge"], 2, "WIDTHxHEIGHT"),
                 (["--resources", folder], 1, f"no resource pack in {folder}"),
+                (["--data-dir", "/proc/vellory"], 1, "cannot keep the saves in /proc/vellory"),
                 ([], 1, "no display"),
             ]:
                 with self.subTest(options):
