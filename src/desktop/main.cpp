@@ -58,13 +58,13 @@ int play(const Options& options)
         window->setIcon(*icon);
 
     const PrivateFolder temporary;
-    LinuxDesktop desktop(*window);
+    DesktopApp app;
+    LinuxDesktop desktop(*window, app);
     DesktopHost host(desktop,
                      {orElse(options.store, DesktopHost::storeForLocale), Folders::pictures(), temporary.path()});
     HostBridge::setHost(&host);
     AudioPlayer::getInstance().setDevice(openMixerSoundDevice());
 
-    DesktopApp app;
     const bool launched = MainLoop(app, *window).run();
 
     Settings::getInstance().flush();
