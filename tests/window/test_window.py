@@ -100,6 +100,10 @@ class FailureTest(unittest.TestCase):
                     self.assertIn(words, run.stderr)
 
 
+    def test_the_game_needs_no_java(self):
+        self.assertNotIn("libjvm", subprocess.run(["ldd", GAME], capture_output=True, text=True, check=True).stdout)
+
+
 class ScreenTest(unittest.TestCase):
     """A display of its own, whose pixels the server keeps in a file, and the game on it."""
 
