@@ -7,6 +7,9 @@
 #include "framework/utils/RQUtils.h"
 #include "support/EngineTest.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace vellory {
 namespace {
 
@@ -14,6 +17,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::StartsWith;
 
 struct WatchedDesktop : Desktop {
     int showMessageBox(const std::string&, const std::string& text, const std::vector<std::string>& buttons) override
@@ -124,6 +128,17 @@ TEST(Folders, FollowTheDesktopConventions)
     home.write(".config/user-dirs.dirs", "# comment\nXDG_PICTURES_DIR=\"$HOME/图片\"\n");
     EXPECT_EQ(Folders::saves(), home.path() + ".local/share/vellory");
     EXPECT_EQ(Folders::pictures(), home.path() + "/图片");
+
+    setenv("TMPDIR", home.path().c_str(), 1);
+    std::string temporary;
+    {
+        const PrivateFolder folder;
+        temporary = folder.path();
+        ASSERT_THAT(temporary, StartsWith(home.path()));
+        std::ofstream(temporary + "screenshot.jpg") << "picture";
+        EXPECT_EQ(std::filesystem::status(temporary).permissions(), std::filesystem::perms::owner_all);
+    }
+    EXPECT_FALSE(std::filesystem::exists(temporary));
 }
 
 TEST(Options, TakesValuesInBothFormsAndNamesWhatIsWrong)
