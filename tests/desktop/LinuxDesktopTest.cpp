@@ -5,6 +5,11 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
 namespace vellory {
 namespace {
 
@@ -60,6 +65,29 @@ TEST_F(LinuxDesktopTest, ClosingTheWindowUnderABoxEndsTheGame)
     SDL_Event quit{SDL_QUIT};
     EXPECT_EQ(choose({quit}), 2);
     EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(LinuxDesktopTest, TheOpenerGetsTheLinkAsItsOneArgumentWithNoShellBetween)
+{
+    const TempFolder programs;
+    const std::string heard = programs.path() + "heard";
+    // It notes how many arguments it got and the first, and only then shows the note.
+    const std::string opener = programs.write(
+        "xdg-open", fmt::format("#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > {0}.part && mv {0}.part {0}\n", heard));
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (programs.path() + ':' + path).c_str(), 1);
+
+    const std::string link = "https://example.com/a b;touch x&$(id)|`id`";
+    ASSERT_TRUE(desktop.open(link));
+    for (int wait = 0; wait < 500 && !std::filesystem::exists(heard); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream file(heard);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "1|" + link);
+
+    setenv("PATH", programs.path().c_str(), 1);
+    std::filesystem::remove(opener);
+    EXPECT_FALSE(desktop.open(link));
 }
 
 } // namespace
