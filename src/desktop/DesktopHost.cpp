@@ -1,9 +1,7 @@
 #include "desktop/DesktopHost.h"
 
-#include "content/tables/ConfigLanguageSetting.h"
 #include "content/tables/Wording.h"
 #include "desktop/Options.h"
-#include "engine/app/DeviceLanguage.h"
 #include "engine/app/Director.h"
 #include "engine/files/FileUtils.h"
 #include "framework/host/HostBridge.h"
@@ -13,6 +11,7 @@
 #include <fmt/core.h>
 
 #include <cctype>
+#include <cstdlib>
 
 namespace vellory {
 
@@ -47,6 +46,28 @@ std::string percentEncoded(std::string_view text)
     return encoded;
 }
 
+std::string_view languageOf(std::string_view locale)
+{
+    return locale.substr(0, locale.find_first_of("_.@"));
+}
+
+// The language of the desktop's messages, by the rules of its translation catalogues: LC_ALL, LC_MESSAGES and LANG
+// name the locale in that order, and LANGUAGE lists the preferred languages unless that locale is the plain one.
+// The first of them that the game speaks decides.
+bool prefersChinese()
+{
+    std::string_view locale;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value && locale.empty())
+            locale = value;
+    const bool isPlain = locale.empty() || locale == "POSIX" || languageOf(locale) == "C";
+    if (const char* preferred = std::getenv("LANGUAGE"); preferred && !isPlain)
+        for (const std::string& entry : Strings::fields(preferred, ':'))
+            if (languageOf(entry) == "zh" || languageOf(entry) == "en")
+                return languageOf(entry) == "zh";
+    return languageOf(locale) == "zh";
+}
+
 bool mayOpen(std::string_view link)
 {
     return link.starts_with("https://") || link.starts_with("http://") || link.starts_with("mailto:");
@@ -56,7 +77,7 @@ bool mayOpen(std::string_view link)
 
 std::string DesktopHost::storeForLocale()
 {
-    return std::string(deviceLanguage() == ConfigLanguageSetting::kChinese ? "DESKTOP_CN" : Store::kGooglePlay);
+    return std::string(prefersChinese() ? "DESKTOP_CN" : Store::kGooglePlay);
 }
 
 void DesktopHost::perform(HostAction action, std::string_view text)

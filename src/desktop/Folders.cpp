@@ -1,5 +1,8 @@
 #include "desktop/Folders.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +30,15 @@ fs::path home()
 std::string Folders::saves()
 {
     return fromEnvironment("XDG_DATA_HOME", home() / ".local/share") / "vellory";
+}
+
+std::string Folders::makeWritable(const std::string& folder)
+{
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && access(folder.c_str(), W_OK | X_OK) != 0)
+        error.assign(errno, std::generic_category());
+    return error ? error.message() : std::string();
 }
 
 std::string Folders::pictures()

@@ -7,6 +7,8 @@ namespace vellory {
 
 struct Folders {
     static std::string saves();
+    /// Makes the folder if need be. Says what keeps it from taking files; empty when nothing does.
+    static std::string makeWritable(const std::string& folder);
     /// The user's own pictures folder.
     static std::string pictures();
     /// The pack of a build tree or of an installation, found from the running program.

@@ -1,6 +1,7 @@
 #include "desktop/LinuxDesktop.h"
 
 #include "desktop/MessageCard.h"
+#include "engine/app/Application.h"
 #include "engine/app/Director.h"
 #include "engine/app/Window.h"
 
@@ -11,6 +12,7 @@
 
 #include <limits>
 #include <thread>
+#include <utility>
 
 namespace vellory {
 
@@ -34,23 +36,40 @@ std::optional<int> choiceMadeBy(const SDL_Event& event, const MessageCard& card,
     return key == SDLK_ESCAPE || event.type == SDL_QUIT ? std::optional(last) : std::nullopt;
 }
 
+// A box holds the main loop up, so it sees the game into the background and back itself. Every choice but quitting
+// needs the window, so a box never closes on a game that it left in the background.
+void followMinimising(Uint8 change, bool& minimised, Application& application)
+{
+    if (change == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(minimised, true))
+        application.onBackground();
+    else if ((change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) &&
+             std::exchange(minimised, false))
+        application.onForeground();
+}
+
 } // namespace
 
 int LinuxDesktop::showMessageBox(const std::string& title, const std::string& text,
                                  const std::vector<std::string>& buttons)
 {
     const int last = static_cast<int>(buttons.size()) - 1;
+    Scene* scene = Director::getInstance().getRunningScene();
+    if (!scene)
+        return last; // before the first scene, with nothing to show the box over
     const RefPtr<MessageCard> card = makeRef<MessageCard>(title, text, buttons);
-    Director::getInstance().getRunningScene()->addChild(card, kAboveEverything);
+    scene->addChild(card, kAboveEverything);
     redraw();
 
     std::optional<int> choice;
+    bool minimised = false;
     for (SDL_Event event; !choice && SDL_WaitEvent(&event);) {
         choice = choiceMadeBy(event, *card, m_window, last);
         if (event.type == SDL_QUIT)
             Director::getInstance().end();
-        else if (event.type == SDL_WINDOWEVENT)
+        else if (event.type == SDL_WINDOWEVENT) {
+            followMinimising(event.window.event, minimised, m_application);
             redraw();
+        }
     }
     card->removeFromParent();
     return choice.value_or(last);

@@ -5,11 +5,12 @@
 
 namespace vellory {
 
+class Application;
 class Window;
 
 class LinuxDesktop final : public Desktop {
 public:
-    explicit LinuxDesktop(Window& window) : m_window(window) {}
+    LinuxDesktop(Window& window, Application& application) : m_window(window), m_application(application) {}
 
     int showMessageBox(const std::string& title, const std::string& text,
                        const std::vector<std::string>& buttons) override;
@@ -19,6 +20,7 @@ private:
     void redraw();
 
     Window& m_window;
+    Application& m_application;
 };
 
 } // namespace vellory

@@ -23,6 +23,8 @@ std::optional<float> parseSide(std::string_view text)
 // Returns what is wrong with the option, if anything.
 std::string takeValue(Options& options, std::string_view name, std::string_view value)
 {
+    if (name == "--help" || name == "-h" || name == "--version")
+        return fmt::format("{} takes no value", name);
     if (name == "--store")
         options.store = value;
     else if (name == "--data-dir")

@@ -42,6 +42,10 @@ int play(const Options& options)
         return fail(
             fmt::format("there is no resource pack in {}; scripts/build makes one, and --resources names one", pack));
 
+    const std::string saves = orElse(options.dataFolder, Folders::saves);
+    if (const std::string problem = Folders::makeWritable(saves); !problem.empty())
+        return fail(fmt::format("cannot keep the saves in {}: {}", saves, problem));
+
     std::string error;
     const auto window = Window::open(
         {.title = "Vellory", .size = options.size.value_or(kDesignSize), .exactSize = options.size.has_value()}, error);
@@ -49,18 +53,18 @@ int play(const Options& options)
         return fail(error);
 
     FileUtils::setResourceRoot(pack);
-    FileUtils::setWritablePath(orElse(options.dataFolder, Folders::saves));
+    FileUtils::setWritablePath(saves);
     if (const RefPtr<Image> icon = Image::load("appIcon.png", AlphaMode::Straight))
         window->setIcon(*icon);
 
     const PrivateFolder temporary;
-    LinuxDesktop desktop(*window);
+    DesktopApp app;
+    LinuxDesktop desktop(*window, app);
     DesktopHost host(desktop,
                      {orElse(options.store, DesktopHost::storeForLocale), Folders::pictures(), temporary.path()});
     HostBridge::setHost(&host);
     AudioPlayer::getInstance().setDevice(openMixerSoundDevice());
 
-    DesktopApp app;
     const bool launched = MainLoop(app, *window).run();
 
     Settings::getInstance().flush();

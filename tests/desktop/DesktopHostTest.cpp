@@ -7,6 +7,9 @@
 #include "framework/utils/RQUtils.h"
 #include "support/EngineTest.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace vellory {
 namespace {
 
@@ -14,6 +17,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::StartsWith;
 
 struct WatchedDesktop : Desktop {
     int showMessageBox(const std::string&, const std::string& text, const std::vector<std::string>& buttons) override
@@ -83,6 +87,38 @@ TEST_F(DesktopHostTest, TheAlbumStaysInsideThePicturesFolder)
     EXPECT_TRUE(FileUtils::folderExists(writablePath() + "Pictures/Vellory"));
 }
 
+TEST(DesktopHost, TheStoreSpeaksTheLanguageOfTheDesktop)
+{
+    struct Locale {
+        const char *all, *messages, *lang, *language, *store;
+    };
+    constexpr const char* kChinese = "DESKTOP_CN";
+    constexpr const char* kEnglish = "GOOGLE_PLAY";
+    // clang-format off
+    const Locale locales[] = {
+        {nullptr,       nullptr, "zh_CN.UTF-8", nullptr,        kChinese},
+        {nullptr,       nullptr, "en_GB.UTF-8", nullptr,        kEnglish},
+        {nullptr,       nullptr, nullptr,       nullptr,        kEnglish},
+        {"zh_TW.UTF-8", nullptr, "en_US.UTF-8", nullptr,        kChinese},
+        {"",            "zh_CN", "en_US.UTF-8", nullptr,        kChinese},
+        {nullptr,       nullptr, "en_US.UTF-8", "fr:zh_CN:en",  kChinese},
+        {nullptr,       nullptr, "zh_CN.UTF-8", "de:en_GB",     kEnglish},
+        {"C.UTF-8",     nullptr, "zh_CN.UTF-8", "zh",           kEnglish},
+        {nullptr,       nullptr, "fr_FR@euro",  "",             kEnglish},
+    };
+    // clang-format on
+    for (const Locale& locale : locales) {
+        for (const auto& [variable, value] : {std::pair{"LC_ALL", locale.all},
+                                              {"LC_MESSAGES", locale.messages},
+                                              {"LANG", locale.lang},
+                                              {"LANGUAGE", locale.language}})
+            value ? setenv(variable, value, 1) : unsetenv(variable);
+        EXPECT_EQ(DesktopHost::storeForLocale(), locale.store)
+            << (locale.all ? locale.all : "-") << ' ' << (locale.messages ? locale.messages : "-") << ' '
+            << (locale.lang ? locale.lang : "-") << ' ' << (locale.language ? locale.language : "-");
+    }
+}
+
 TEST(Folders, FollowTheDesktopConventions)
 {
     const TempFolder home;
@@ -92,6 +128,17 @@ TEST(Folders, FollowTheDesktopConventions)
     home.write(".config/user-dirs.dirs", "# comment\nXDG_PICTURES_DIR=\"$HOME/图片\"\n");
     EXPECT_EQ(Folders::saves(), home.path() + ".local/share/vellory");
     EXPECT_EQ(Folders::pictures(), home.path() + "/图片");
+
+    setenv("TMPDIR", home.path().c_str(), 1);
+    std::string temporary;
+    {
+        const PrivateFolder folder;
+        temporary = folder.path();
+        ASSERT_THAT(temporary, StartsWith(home.path()));
+        std::ofstream(temporary + "screenshot.jpg") << "picture";
+        EXPECT_EQ(std::filesystem::status(temporary).permissions(), std::filesystem::perms::owner_all);
+    }
+    EXPECT_FALSE(std::filesystem::exists(temporary));
 }
 
 TEST(Options, TakesValuesInBothFormsAndNamesWhatIsWrong)
@@ -103,6 +150,7 @@ TEST(Options, TakesValuesInBothFormsAndNamesWhatIsWrong)
 
     for (const char* bad : {"--size=540", "--size=0x960", "--size=540x960x1", "--store", "--colour"})
         EXPECT_THAT(Options::parse(std::array{bad}).error, HasSubstr(std::string(bad).substr(0, 6)));
+    EXPECT_EQ(Options::parse(std::array{"--version=2"}).error, "--version takes no value");
 }
 
 } // namespace

@@ -8,7 +8,8 @@ namespace vellory {
 namespace {
 
 // The codes of the Java class beside this test.
-constexpr HostAction kLastCall{1}, kNullAnswer{2}, kThrow{3}, kCodePoints{4}, kWatch{5}, kCountAlive{6}, kNullResult{7};
+constexpr HostAction kLastCall{1}, kNullAnswer{2}, kThrow{3}, kCodePoints{4}, kWatch{5}, kCountAlive{6}, kNullResult{7},
+    kBrokenText{8};
 
 constexpr auto send = HostBridge::callaction_void;
 constexpr auto ask = HostBridge::callaction_retstr;
@@ -54,6 +55,12 @@ TEST(JavaHost, CallsAndResultsKeepEveryCharacter)
         EXPECT_EQ(ask(kLastCall, ""), "12:裙子 👗");
         EXPECT_EQ(ask(kCodePoints, "a裙👗\xff"), "[61, 88d9, 1f457, fffd]");
         EXPECT_EQ(answerTo(HostAction{30}, "👗"), "9 👗好🎀");
+        // Halves of a pair that Java's strings may hold and UTF-8 cannot.
+        EXPECT_EQ(ask(kBrokenText, "裙"), "?裙?");
+
+        const std::string huge(1 << 22, 'x');
+        send(HostAction{12}, huge);
+        EXPECT_EQ(ask(kLastCall, ""), "12:" + huge);
     });
 }
 
@@ -64,6 +71,7 @@ TEST(JavaHost, NullsAndExceptionsReadAsEmpty)
         EXPECT_EQ(answerTo(kNullResult, "text"), "9 ");
         EXPECT_EQ(ask(kThrow, ""), "");
         send(kThrow, "");
+        EXPECT_EQ(answerTo(kThrow, ""), "never came");
         send(HostAction{13}, "still working");
         EXPECT_EQ(ask(kLastCall, ""), "13:still working");
     });
@@ -72,8 +80,11 @@ TEST(JavaHost, NullsAndExceptionsReadAsEmpty)
 TEST(JavaHost, ManyCallsLeaveNoReferenceBehind)
 {
     withJava("full-host.jar", [] {
-        for (int i = 0; i < 20000; ++i)
+        for (int i = 0; i < 20000; ++i) {
             ASSERT_EQ(ask(kWatch, "text"), "text!");
+            send(HostAction{12}, "text");
+            ASSERT_EQ(answerTo(HostAction{30}, "text"), "9 text好🎀");
+        }
         EXPECT_EQ(ask(kCountAlive, ""), "0");
     });
 }

@@ -5,6 +5,7 @@
 #include "framework/host/HostBridge.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace vellory {
 
@@ -42,8 +43,12 @@ constexpr ChannelSuffix kChannelSuffixes[] = {
 };
 // clang-format on
 
+// A device test that is kept is decided by the device type that its first call sees, even an unknown one.
+constexpr int kNotDecided = -2;
+
 struct Known {
     std::string store, channel, deviceType;
+    int isIPhone5 = kNotDecided, isLowPerformance = kNotDecided, isIosLowPerformance = kNotDecided;
 } s_known;
 
 const std::string& askOnce(std::string& answer, HostAction question)
@@ -51,6 +56,18 @@ const std::string& askOnce(std::string& answer, HostAction question)
     if (answer.empty())
         answer = HostBridge::callaction_retstr(question);
     return answer;
+}
+
+bool decideOnce(int& decision, bool (*test)(const std::string& deviceType))
+{
+    if (decision == kNotDecided)
+        decision = test(HostFacts::getDeviceType());
+    return decision == 1;
+}
+
+bool isOneOf(const std::string& deviceType, std::initializer_list<std::string_view> types)
+{
+    return std::ranges::find(types, deviceType) != types.end();
 }
 
 } // namespace
@@ -77,7 +94,7 @@ void HostFacts::forgetHostFacts()
 
 bool HostFacts::isIPhone5()
 {
-    return getDeviceType() == "iPhone5";
+    return decideOnce(s_known.isIPhone5, [](const std::string& type) { return type == "iPhone5"; });
 }
 
 bool HostFacts::isSmallScreen()
@@ -87,22 +104,25 @@ bool HostFacts::isSmallScreen()
 
 bool HostFacts::isLowPerformanceDevice()
 {
-    return getDeviceType() == "iPhone" || getDeviceType().starts_with("Android");
+    return decideOnce(s_known.isLowPerformance,
+                      [](const std::string& type) { return type == "iPhone" || type.starts_with("Android"); });
 }
 
 bool HostFacts::isIosLowPerformanceDevice()
 {
-    return getDeviceType() == "iPhone" || getDeviceType() == "iPad1";
+    return decideOnce(s_known.isIosLowPerformance, [](const std::string& type) {
+        return isOneOf(type, {"iPhone", "iPad1"});
+    });
 }
 
 bool HostFacts::isIosLowPerformanceDeviceIPad2()
 {
-    return isIosLowPerformanceDevice() || getDeviceType() == "iPad2";
+    return isOneOf(getDeviceType(), {"iPhone", "iPad1", "iPad2"});
 }
 
 bool HostFacts::isIosLowPerformanceDeviceIPad2Mini1()
 {
-    return isIosLowPerformanceDeviceIPad2() || getDeviceType() == "iPadMini1";
+    return isOneOf(getDeviceType(), {"iPhone", "iPad1", "iPad2", "iPadMini1"});
 }
 
 std::string HostFacts::getDeviceOSFullname()

@@ -14,10 +14,11 @@ struct HostFacts {
     /// Called when the host changes.
     static void forgetHostFacts();
 
+    /// These three are decided once, by the device type of their first call.
     static bool isIPhone5();
-    static bool isSmallScreen();
     static bool isLowPerformanceDevice();
     static bool isIosLowPerformanceDevice();
+    static bool isSmallScreen();
     static bool isIosLowPerformanceDeviceIPad2();
     static bool isIosLowPerformanceDeviceIPad2Mini1();
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace vellory {
 
@@ -32,7 +33,9 @@ std::string devicePixels(const Rect& rect)
                        Ads::design2RuntimeH(truncateToInt(rect.size.height)));
 }
 
-std::vector<std::string> namesFromHost(const std::string& folder, Text suffix)
+using Names = std::optional<std::vector<std::string>>;
+
+Names namesFromHost(const std::string& folder, Text suffix)
 {
     const std::string question = fmt::format("{}|{}", folder, suffix);
     auto names = Strings::fields(HostBridge::callaction_retstr(HostAction::GetFolderFiles, question), '|');
@@ -40,11 +43,15 @@ std::vector<std::string> namesFromHost(const std::string& folder, Text suffix)
     return names;
 }
 
-std::vector<std::string> namesFromDisk(const std::string& folder, Text suffix)
+// Nothing when the folder cannot be read.
+Names namesFromDisk(const std::string& folder, Text suffix)
 {
-    std::vector<std::string> names;
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+    std::filesystem::directory_iterator entry(folder, error);
+    if (error)
+        return std::nullopt;
+    std::vector<std::string> names;
+    for (const std::filesystem::directory_iterator end; entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename();
         if (!name.starts_with('.') && name.ends_with(suffix) && !entry->is_directory(error))
             names.push_back(name);
@@ -140,7 +147,10 @@ void HostServices::selectPhotoFromDeviceCamera(int tag, Callback callback, bool 
 void HostServices::getFolderFiles(const std::string& path, std::vector<std::string>& out, Text suffix, FileOrder order)
 {
     const bool isOwnStorage = path.starts_with("/data/data/");
-    for (const std::string& name : isOwnStorage ? namesFromDisk(path, suffix) : namesFromHost(path, suffix))
+    const Names names = isOwnStorage ? namesFromDisk(path, suffix) : namesFromHost(path, suffix);
+    if (!names)
+        return; // and the list stays as it was, in its order too
+    for (const std::string& name : *names)
         out.push_back(path + '/' + name);
 
     if (order == FileOrder::Ascending)

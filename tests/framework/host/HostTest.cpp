@@ -4,6 +4,8 @@
 #include "support/EngineTest.h"
 #include "support/FakeHost.h"
 
+#include <climits>
+
 namespace vellory {
 namespace {
 
@@ -112,9 +114,18 @@ TEST_F(HostTest, AFactIsAskedForUntilItIsKnown)
     EXPECT_EQ(RQUtils::getFullPackageName("app.huawei"), "app.huawei");
     EXPECT_THAT(host.takeAsked(), ElementsAre("126:", "126:"));
 
+    // The kept device tests are decided at their first call, even while the type is unknown.
+    EXPECT_FALSE(RQUtils::isLowPerformanceDevice());
+    host.answers[HostAction::GetDeviceType] = "iPhone";
+    EXPECT_TRUE(RQUtils::isSmallScreen());
+    EXPECT_TRUE(RQUtils::isIosLowPerformanceDevice());
+    EXPECT_FALSE(RQUtils::isLowPerformanceDevice());
+
     host.answers[HostAction::GetFolderFiles] = "b.png|a.png|cut off";
     Texts files;
     RQUtils::getFolderFiles("/sd", files, ".png", FileOrder::Ascending);
+    EXPECT_THAT(files, ElementsAre("/sd/a.png", "/sd/b.png"));
+    RQUtils::getFolderFiles("/data/data/none", files, "", FileOrder::Reversed);
     EXPECT_THAT(files, ElementsAre("/sd/a.png", "/sd/b.png"));
 }
 
@@ -182,6 +193,48 @@ TEST_F(HostTest, ResultsBecomeNotifications)
         RQUtils::onHostResult(c.result, c.text, c.action);
         step(0.15f);
         EXPECT_EQ(std::exchange(heard, {}), c.heard) << c.action << ' ' << c.text;
+    }
+}
+
+TEST_F(HostTest, HostileAnswersAndResultsAreReadWithoutHarm)
+{
+    struct Answer {
+        std::string text;
+        int uptime;
+        Size banner;
+        std::size_t files;
+    };
+    const Answer answers[] = {
+        {"", 0, {}, 0},
+        {"12abc", 12, {}, 0},
+        {"-7.9", -7, {}, 0},
+        {"99999999999", INT_MAX, {}, 0},
+        {"nan", 0, {}, 0},
+        {"{inf,-1e999}", 0, {}, 0},
+        {"{30,-99999999999}", 0, {20, static_cast<float>(INT_MIN) / 1.5f}, 0},
+        {"\xff\xfe|\x80|", 0, {}, 2},
+        {std::string(1 << 20, 'x'), 0, {}, 0},
+        {std::string(100000, '|'), 0, {}, 100000},
+    };
+    useScreen({1152, 2044.5f});
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE(answer.text.substr(0, 20));
+        for (const HostAction question :
+             {HostAction::GetSystemUptime, HostAction::GetBannerSize, HostAction::GetFolderFiles})
+            host.answers[question] = answer.text;
+        EXPECT_EQ(RQUtils::getSystemUptime(), answer.uptime);
+        EXPECT_EQ(RQUtils::getAdsSize('5'), answer.banner);
+        Texts files;
+        RQUtils::getFolderFiles("/sd", files, "", FileOrder::Ascending);
+        EXPECT_EQ(files.size(), answer.files);
+
+        // Every result at once, each with a result code and an action that nobody expects.
+        RQUtils::showMessageYesNo("", 0, noteAnswer("answer"));
+        for (const int action : {56, 6002, 91, 121, 3, -1, INT_MIN, INT_MAX})
+            RQUtils::onHostResult(INT_MIN, answer.text, action);
+        step(0.2f);
+        ASSERT_THAT(heard, ElementsAre(fmt::format("answer {} {}", INT_MIN, answer.text)));
+        heard.clear();
     }
 }
 

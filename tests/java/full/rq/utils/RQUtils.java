@@ -7,7 +7,7 @@ import java.util.List;
 /** A host just large enough to show how the bridge's calls arrive. The codes below are this class's own. */
 public class RQUtils {
     static final int LAST_CALL = 1, NULL_ANSWER = 2, THROW = 3, CODE_POINTS = 4, WATCH = 5, COUNT_ALIVE = 6;
-    static final int NULL_RESULT = 7;
+    static final int NULL_RESULT = 7, BROKEN_TEXT = 8;
 
     static String lastCall = "";
     static final List<WeakReference<String>> watched = new ArrayList<>();
@@ -25,6 +25,8 @@ public class RQUtils {
     }
 
     static void cpp_actionvoid_callback(int type, int tag, String text) {
+        if (type == THROW)
+            throw new IllegalStateException();
         cppcallback(tag, type == NULL_RESULT ? null : text + "\u597d\ud83c\udf80", type);
     }
 
@@ -34,6 +36,8 @@ public class RQUtils {
             return null;
         case THROW:
             throw new IllegalStateException();
+        case BROKEN_TEXT:
+            return "\ud83c" + text + "\udf80";
         case CODE_POINTS:
             return text.codePoints().mapToObj(Integer::toHexString).toList().toString();
         case WATCH:
