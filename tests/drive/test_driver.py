@@ -15,9 +15,10 @@ PLAY, SKIP = "384 226", "680 1300"
 TO_THE_SHOP = ["step 3.5", f"tap {PLAY}", "step 2.5", f"tap {SKIP}", "step 3"]
 
 
-def launch(arguments, commands=()):
+def launch(arguments, commands=(), **environment):
     text = "".join(f"{command}\n" for command in commands)
-    return subprocess.run([DRIVER, *arguments], input=text, capture_output=True, encoding="utf-8", timeout=300)
+    return subprocess.run([DRIVER, *arguments], input=text, capture_output=True, encoding="utf-8", timeout=300,
+                          env=os.environ | environment)
 
 
 class DriverTest(unittest.TestCase):
@@ -102,3 +103,9 @@ class DriverTest(unittest.TestCase):
             run = launch(options)
             self.assertEqual((run.returncode, run.stdout), (status, ""), options)
             self.assertIn("vellory-drive", run.stderr)
+
+    def test_without_gl_it_says_so_and_stops(self):
+        run = launch(["--data-dir", str(self.folder), "--resources", RESOURCES], ["step 1"],
+                     SDL_VIDEO_EGL_DRIVER=str(self.folder / "no such library.so"))
+        self.assertEqual((run.returncode, run.stdout), (1, ""))
+        self.assertIn("vellory-drive: Cannot open a window with OpenGL ES 2.0", run.stderr)
