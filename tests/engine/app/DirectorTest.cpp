@@ -19,10 +19,18 @@
 #include <new>
 
 namespace {
-// Counts what the test's own thread asks of the heap, while it is asked to. The standard delete frees with `free`.
+// Counts what the test's own thread asks of the heap, while it is asked to.
 thread_local bool t_countingAllocations = false;
 thread_local int t_allocations = 0;
 } // namespace
+
+// The address sanitizer keeps its own books on the heap, and they would not balance with these.
+#ifndef __SANITIZE_ADDRESS__
+#define VELLORY_COUNTS_ALLOCATIONS
+
+// The compiler cannot tell that these two are a pair.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t size)
 {
@@ -31,6 +39,19 @@ void* operator new(std::size_t size)
         return memory;
     throw std::bad_alloc();
 }
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+#pragma GCC diagnostic pop
+#endif
 
 namespace vellory {
 namespace {
@@ -224,6 +245,9 @@ using SteadyFrameTest = SkeletonTest;
 
 TEST_F(SteadyFrameTest, AFrameLikeTheOneBeforeAllocatesNothing)
 {
+#ifndef VELLORY_COUNTS_ALLOCATIONS
+    GTEST_SKIP() << "the heap is the sanitizer's";
+#endif
     writePicture("dot.png", 4, 4);
     const ValueMap sparks{
         {"textureFileName", "dot.png"}, {"maxParticles", 20},     {"emissionRate", 30}, {"duration", -1},
