@@ -109,5 +109,24 @@ TEST_F(NodeTest, PausingANodeRestsItsOwnActionsAndTimersButNotItsChildrens)
     EXPECT_EQ(ticks[parent], 31);
 }
 
+TEST_F(NodeTest, AnActionMayRemoveAndAddNodesWhoseTurnIsStillToCome)
+{
+    std::string trace;
+    Node* first = show(Node::create());
+    Node* doomed = show(Node::create());
+    const WeakPtr<Node> watched = doomed;
+    first->runAction(call([&] {
+        doomed->removeFromParent();
+        show(Node::create())->runAction(call([&] { trace += 'n'; }));
+        trace += 'f';
+    }));
+    doomed->runAction(call([&] { trace += 'd'; }));
+    doomed->schedule("tick", [&](float) { trace += 't'; });
+    step();
+    EXPECT_EQ(watched.get(), nullptr);
+    step();
+    EXPECT_EQ(trace, "fn");
+}
+
 } // namespace
 } // namespace vellory
