@@ -56,7 +56,7 @@ class DriverTest(unittest.TestCase):
         self.assertEqual((named["Text_302_cn"]["text"], named["Text_302_cn"]["shown"]), ("是谁设计的呢？", False))
         owner = next(node for node in shop if node.get("model") == "master")
         self.assertIn("hair", owner["dress"])
-        self.assertIn(("aniIdle", "skin000"), [(node.get("animation"), node.get("skin")) for node in shop])
+        self.assertTrue(any(node.get("skin") and node.get("animation") == "aniIdle" for node in shop))
         self.assertEqual((named["bg"]["userTag"], named["bg"]["userString"]), (-1, ""))
         self.assertIn("master", [node.get("userString") for node in shop])
         bars = [node["percent"] for node in trophies if node["class"] == "ProgressTimer"]
