@@ -2,6 +2,7 @@
 
 import json
 import os
+import shutil
 import struct
 import subprocess
 import tempfile
@@ -11,13 +12,14 @@ from pathlib import Path
 DRIVER = os.environ["VELLORY_DRIVE"]
 RESOURCES = os.environ["VELLORY_RESOURCES"]
 
-PLAY, SKIP = "384 226", "680 1300"
+PLAY, SKIP, TROPHIES = "384 226", "680 1300", "587 900"
 TO_THE_SHOP = ["step 3.5", f"tap {PLAY}", "step 2.5", f"tap {SKIP}", "step 3"]
 
 
-def launch(arguments, commands=()):
+def launch(arguments, commands=(), **environment):
     text = "".join(f"{command}\n" for command in commands)
-    return subprocess.run([DRIVER, *arguments], input=text, capture_output=True, encoding="utf-8", timeout=300)
+    return subprocess.run([DRIVER, *arguments], input=text, capture_output=True, encoding="utf-8", timeout=300,
+                          env=os.environ | environment)
 
 
 class DriverTest(unittest.TestCase):
@@ -40,8 +42,8 @@ class DriverTest(unittest.TestCase):
         self.assertAlmostEqual(replies[-1]["time"], 9 + 5 / 60, places=2)
 
     def test_nodes_come_parents_first_with_their_particulars(self):
-        replies = self.drive(["step 4", "nodes", *TO_THE_SHOP, "nodes"], "--store", "XIAOMI")
-        title, shop = replies[1]["nodes"], replies[-1]["nodes"]
+        replies = self.drive(["step 4", "nodes", *TO_THE_SHOP, "nodes", f"tap {TROPHIES}", "step 2", "nodes"], "--store", "XIAOMI")
+        title, shop, trophies = replies[1]["nodes"], replies[7]["nodes"], replies[-1]["nodes"]
         seen = {-1}
         for node in shop:
             self.assertLessEqual({"id", "parent", "class", "name", "tag", "box", "shown", "opacity"}, node.keys())
@@ -54,6 +56,11 @@ class DriverTest(unittest.TestCase):
         self.assertEqual((named["Text_302_cn"]["text"], named["Text_302_cn"]["shown"]), ("是谁设计的呢？", False))
         owner = next(node for node in shop if node.get("model") == "master")
         self.assertIn("hair", owner["dress"])
+        self.assertTrue(any(node.get("skin") and node.get("animation") == "aniIdle" for node in shop))
+        self.assertEqual((named["bg"]["userTag"], named["bg"]["userString"]), (-1, ""))
+        self.assertIn("master", [node.get("userString") for node in shop])
+        bars = [node["percent"] for node in trophies if node["class"] == "ProgressTimer"]
+        self.assertEqual((len(bars), set(bars)), (9, {0}))
 
     def test_events_tell_once_what_the_host_was_asked_and_what_was_heard(self):
         commands = ["answer 79 0", "step 4", "events", "events", "background", "foreground 90", "result 0 68", "step 0.2", "events"]
@@ -65,6 +72,14 @@ class DriverTest(unittest.TestCase):
         self.assertEqual(nothing, {"host": [], "sounds": [], "log": [], "missing": []})
         self.assertIn({"code": 31, "text": "2"}, returned["host"])
         self.assertEqual(len(returned["sounds"]), 1)
+
+    def test_a_file_that_is_not_there_is_missing_once(self):
+        pack = self.folder / "pack"
+        shutil.copytree(RESOURCES, pack, copy_function=os.symlink)
+        (pack / "game/p011_welcome/bg.png").unlink()
+        launched, again = self.drive(["step 4", "events", "events"], "--resources", str(pack))[1:]
+        self.assertEqual((launched["missing"], again["missing"]), (["game/p011_welcome/bg.png"], []))
+        self.assertIn("missing file: game/p011_welcome/bg.png", launched["log"])
 
     def test_a_shot_has_the_devices_pixels_and_a_profile_its_figures(self):
         file = self.folder / "a shot.png"
@@ -102,3 +117,9 @@ class DriverTest(unittest.TestCase):
             run = launch(options)
             self.assertEqual((run.returncode, run.stdout), (status, ""), options)
             self.assertIn("vellory-drive", run.stderr)
+
+    def test_without_gl_it_says_so_and_stops(self):
+        run = launch(["--data-dir", str(self.folder), "--resources", RESOURCES], ["step 1"],
+                     SDL_VIDEO_EGL_DRIVER=str(self.folder / "no such library.so"))
+        self.assertEqual((run.returncode, run.stdout), (1, ""))
+        self.assertIn("vellory-drive: Cannot open a window with OpenGL ES 2.0", run.stderr)

@@ -96,19 +96,14 @@ void applyStencil(const StencilState& stencil)
     glStencilOp(GL_KEEP, GL_KEEP, writing ? GL_REPLACE : GL_KEEP);
 }
 
-// A software rasteriser fills nothing until it is flushed. A very long batch goes in instalments,
-// so that its threads fill one while this thread prepares the next.
+// A batch goes to GL whole. Handing a software rasteriser a long one in flushed instalments, so that its threads could
+// fill one while the next was prepared, made it stop and start its threads each time; on a busy machine that cost more
+// than it overlapped.
 void drawIndexed(std::span<const std::uint16_t> indices, RenderStats& stats)
 {
-    constexpr std::size_t kInstalment = 3 * 4096;
-    while (!indices.empty()) {
-        const auto count = static_cast<GLsizei>(std::min(indices.size(), kInstalment));
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, indices.data());
-        stats.addDrawCall(count);
-        indices = indices.subspan(count);
-        if (!indices.empty())
-            glFlush();
-    }
+    const auto count = static_cast<GLsizei>(indices.size());
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, indices.data());
+    stats.addDrawCall(count);
 }
 
 // Alpha is always added: subtracting it would punch holes into captures.

@@ -1,8 +1,57 @@
+#include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/scene/LayerColor.h"
+#include "engine/files/Plist.h"
+#include "engine/files/Settings.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/LayerGradient.h"
+#include "engine/scene/NineSliceSprite.h"
+#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
-#include "support/EngineTest.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "engine/text/Label.h"
+#include "support/SkeletonTest.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+namespace {
+// Counts what the test's own thread asks of the heap, while it is asked to.
+thread_local bool t_countingAllocations = false;
+thread_local int t_allocations = 0;
+} // namespace
+
+// The address sanitizer keeps its own books on the heap, and they would not balance with these.
+#ifndef __SANITIZE_ADDRESS__
+#define VELLORY_COUNTS_ALLOCATIONS
+
+// The compiler cannot tell that these two are a pair.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size)
+{
+    t_allocations += t_countingAllocations;
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+#pragma GCC diagnostic pop
+#endif
 
 namespace vellory {
 namespace {
@@ -183,6 +232,64 @@ TEST_F(DirectorTest, ShutdownReleasesEverything)
     EXPECT_EQ(Ref::getLiveCount(), objectsBefore + 1);
     EXPECT_EQ(held->getReferenceCount(), 1);
     EXPECT_EQ(Texture::getTotalBytes(), bytesBefore);
+}
+
+TEST_F(DirectorTest, SettingsThatWereNotFlushedReachTheDiskAtShutdown)
+{
+    Settings::getInstance().set("late", 7);
+    director().shutdown();
+    EXPECT_EQ(Plist::read(writablePath() + "settings.plist"), (ValueMap{{"late", 7}}));
+}
+
+using SteadyFrameTest = SkeletonTest;
+
+TEST_F(SteadyFrameTest, AFrameLikeTheOneBeforeAllocatesNothing)
+{
+#ifndef VELLORY_COUNTS_ALLOCATIONS
+    GTEST_SKIP() << "the heap is the sanitizer's";
+#endif
+    writePicture("dot.png", 4, 4);
+    const ValueMap sparks{
+        {"textureFileName", "dot.png"}, {"maxParticles", 20},     {"emissionRate", 30}, {"duration", -1},
+        {"particleLifespan", 0.5},      {"startParticleSize", 8}, {"speed", 60},        {"angleVariance", 180},
+        {"startColorAlpha", 1}};
+
+    show(LayerGradient::create(Paint::kBlue, Paint::kGreen));
+    Sprite* spinner = show(Sprite::create(writePicture("card.png", 32, 32, Paint::kRed)), {100, 100});
+    spinner->runAction(repeatForever(sequence(rotateBy(0.5f, 90), fadeTo(0.2f, 100), fadeTo(0.2f, 255))));
+    show(ParticleSystem::create(writeText("sparks.plist", Plist::print(sparks))), {300, 300});
+    Label* label = show(Label::createWithSystemFont("Steady", "", 30), {400, 1000});
+    label->enableOutline(Paint::kBlack, 2);
+    label->enableShadow(Paint::kBlack);
+    NineSliceSprite* panel = show(NineSliceSprite::create("card.png"), {600, 200});
+    panel->setContentSize({120, 60});
+    ProgressTimer* bar = show(ProgressTimer::create(spinner, ProgressTimer::Direction::LeftToRight), {600, 400});
+    bar->runAction(repeatForever(sequence(progressTo(0.5f, 100), progressTo(0.5f, 0))));
+    ClippingNode* spotlight = show(ClippingNode::create(Sprite::create("card.png")), {200, 800});
+    spotlight->setInverted(true);
+    spotlight->addChild(LayerColor::create(Paint::kWhite, {100, 100}));
+    SkeletonNode* figure = show(
+        makeAutoreleased<SkeletonNode>(*SkeletonData::load("figure.json", *Atlas::load("figure.atlas"), 1)), kPlace);
+    figure->getPlayer().play(0, "bend", true);
+    int ticks = 0;
+    scene().schedule("tick", [&](float) { ++ticks; });
+
+    const auto frame = [] {
+        Clock::advance(1.0 / 60);
+        director().update(kFrame);
+        director().draw();
+    };
+    for (int warmUp = 0; warmUp < 120; ++warmUp)
+        frame();
+    t_allocations = 0;
+    t_countingAllocations = true;
+    for (int steady = 0; steady < 60; ++steady)
+        frame();
+    t_countingAllocations = false;
+
+    EXPECT_EQ(t_allocations, 0);
+    EXPECT_EQ(ticks, 180);
+    EXPECT_GT(countDrawCalls(), 5);
 }
 
 } // namespace

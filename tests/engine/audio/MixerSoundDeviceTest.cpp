@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/Mp3.h"
+#include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "support/TempFolder.h"
 
@@ -14,6 +15,8 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <thread>
 
 namespace vellory {
@@ -176,6 +179,26 @@ TEST_F(MixerSoundDevice, RefusesWhatIsNotAnMp3)
     player.preload(broken);
     EXPECT_EQ(player.play(broken), kInvalidAudioId);
     EXPECT_EQ(player.play(folder.path() + "absent.mp3"), kInvalidAudioId);
+}
+
+// Whatever a preload finds wrong is found on another thread: the frame that asked went on without waiting for the disk.
+TEST_F(MixerSoundDevice, PreloadingReadsAndDecodesOffTheMainThread)
+{
+    std::mutex mutex;
+    std::map<std::string, std::thread::id> readers;
+    Log::setSink([&](Log::Priority, std::string_view, std::string_view message) {
+        const std::lock_guard lock(mutex);
+        readers.emplace(message, std::this_thread::get_id());
+    });
+    player.preload(folder.path() + "absent.mp3");
+    player.preload(folder.write("broken.mp3", "ID3 and nothing else"));
+    ASSERT_TRUE(eventually([&] {
+        const std::lock_guard lock(mutex);
+        return readers.size() == 2;
+    }));
+    Log::setSink({});
+    for (const auto& [message, reader] : readers)
+        EXPECT_NE(reader, std::this_thread::get_id()) << message;
 }
 
 TEST_F(MixerSoundDevice, WithoutAnOutputTheGamePlaysSilently)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
+#include <vector>
 
 namespace vellory {
 namespace {
@@ -50,6 +52,20 @@ TEST(Ref, ADyingObjectIsHiddenFromWatchersAndDiesOnce)
     };
     object.reset();
     EXPECT_EQ(deaths, 1);
+}
+
+TEST(Ref, ThreadsThatShareAnObjectKeepItsCountRight)
+{
+    const RefPtr<Counted> shared = makeRef<Counted>();
+    {
+        std::vector<std::jthread> holders;
+        for (int thread = 0; thread < 4; ++thread)
+            holders.emplace_back([&shared] {
+                for (int copy = 0; copy < 100'000; ++copy)
+                    const RefPtr<Counted> held = shared;
+            });
+    }
+    EXPECT_EQ(shared->getReferenceCount(), 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/render/GL.h"
 #include "engine/render/ProgramState.h"
+#include "engine/render/RenderPass.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
@@ -165,6 +166,40 @@ TEST_F(RendererTest, EachNodeDrawsWithItsOwnUniformsAndABrokenProgramIsLoggedOnc
     EXPECT_EQ(pixelAt(35, 5), Paint::kBlack);
     EXPECT_EQ(countDrawCalls(), 2);
     EXPECT_THAT(logLines(), testing::SizeIs(1));
+}
+
+TEST_F(RendererTest, OnlyWhatIsSolidThroughoutSkipsBlending)
+{
+    const auto pictureOf = [](int solidColumns) {
+        const auto image = makeRef<Image>(8, 8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                image->setPixel(x, y, x < solidColumns ? Paint::kRed : Paint::kClear);
+        return makeRef<Texture>(*image);
+    };
+    const RefPtr<Texture> solid = pictureOf(8), holed = pictureOf(4);
+    struct Case {
+        Texture* texture;
+        BlendFunc blend;
+        Color4 tint;
+        bool opaque;
+    };
+    const Case cases[] = {{nullptr, kBlendPremultiplied, Paint::kGreen, true},
+                          {solid, kBlendPremultiplied, Paint::kWhite, true},
+                          {solid, kBlendStraight, Paint::kWhite, true},
+                          {solid, kBlendAdditive, Paint::kWhite, false},
+                          {solid, kBlendPremultiplied, {128, 128, 128, 128}, false},
+                          {holed, kBlendPremultiplied, Paint::kWhite, false},
+                          {nullptr, kBlendPremultiplied, {0, 0, 100, 100}, false}};
+    RenderPass pass;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        pass.discardCommands();
+        pass.begin(director().getView().getRenderTarget(), Paint::kBlack);
+        pass.addQuad({each.texture, each.blend}, Quad::over({100, 100, 50, 50}, each.tint), Mat4(1));
+        ASSERT_EQ(pass.getCommands().size(), 1u);
+        EXPECT_EQ(pass.getCommands()[0].opaque, each.opaque);
+    }
 }
 
 // A custom program switches every short cut off, so it shows what the whole quad would have drawn.

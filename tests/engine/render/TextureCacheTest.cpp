@@ -6,6 +6,8 @@
 #include "support/EngineTest.h"
 
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace vellory {
@@ -113,6 +115,24 @@ TEST_F(TextureCacheTest, BackgroundLoadsAnswerOnceEachInOrderOnTheMainThread)
     director().shutdown();
     step();
     EXPECT_THAT(answers, ElementsAre("small.png")) << "a cached picture answers at once, a cancelled one never";
+}
+
+TEST_F(TextureCacheTest, ABackgroundLoadReadsThePictureOnAWorker)
+{
+    std::mutex mutex;
+    std::optional<std::thread::id> reader;
+    Log::setSink([&](Log::Priority, std::string_view, std::string_view) {
+        const std::lock_guard lock(mutex);
+        reader = std::this_thread::get_id();
+    });
+    bool failed = false;
+    cache.loadAsync(
+        "absent.png", [](Texture*) {}, [&] { failed = true; });
+    step();
+    const std::lock_guard lock(mutex);
+    EXPECT_TRUE(failed);
+    ASSERT_TRUE(reader.has_value());
+    EXPECT_NE(*reader, std::this_thread::get_id());
 }
 
 TEST_F(TextureCacheTest, AWorkerMayLoadAndDropTextures)

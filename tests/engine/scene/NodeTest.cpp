@@ -1,3 +1,4 @@
+#include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
 #include "support/EngineTest.h"
 
@@ -82,6 +83,49 @@ TEST_F(NodeTest, JoiningARunningSceneFinishesTheEntranceAndMovingKeepsTimers)
     show(node.get());
     step();
     EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(NodeTest, PausingANodeRestsItsOwnActionsAndTimersButNotItsChildrens)
+{
+    Node* parent = show(Node::create());
+    Node* child = Node::create();
+    parent->addChild(child);
+    std::map<Node*, int> ticks;
+    for (Node* node : {parent, child}) {
+        node->runAction(moveBy(1, {60, 0}));
+        node->schedule("tick", [&ticks, node](float) { ++ticks[node]; });
+    }
+    step();
+    parent->pause();
+    step(0.5f);
+    EXPECT_FLOAT_EQ(parent->getPosition().x, 1);
+    EXPECT_FLOAT_EQ(child->getPosition().x, 31);
+    EXPECT_EQ(ticks[parent], 1);
+    EXPECT_EQ(ticks[child], 31);
+
+    parent->resume();
+    step(0.5f);
+    EXPECT_FLOAT_EQ(parent->getPosition().x, 31);
+    EXPECT_EQ(ticks[parent], 31);
+}
+
+TEST_F(NodeTest, AnActionMayRemoveAndAddNodesWhoseTurnIsStillToCome)
+{
+    std::string trace;
+    Node* first = show(Node::create());
+    Node* doomed = show(Node::create());
+    const WeakPtr<Node> watched = doomed;
+    first->runAction(call([&] {
+        doomed->removeFromParent();
+        show(Node::create())->runAction(call([&] { trace += 'n'; }));
+        trace += 'f';
+    }));
+    doomed->runAction(call([&] { trace += 'd'; }));
+    doomed->schedule("tick", [&](float) { trace += 't'; });
+    step();
+    EXPECT_EQ(watched.get(), nullptr);
+    step();
+    EXPECT_EQ(trace, "fn");
 }
 
 } // namespace
