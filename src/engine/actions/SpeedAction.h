@@ -9,7 +9,6 @@ class SpeedAction : public Action {
 public:
     SpeedAction(Action* inner, float rate) : m_inner(inner) { setRate(rate); }
 
-    float getRate() const { return m_rate; }
     /// 1 is the action's own pace and 0 holds it still.
     void setRate(float rate) { m_rate = rate > 0 ? rate : 0; }
 

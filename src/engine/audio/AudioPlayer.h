@@ -42,7 +42,6 @@ public:
     float getVolume(int id) const;
     void setVolume(int id, float volume, bool bypassMaster = false);
 
-    float getMasterVolume() const { return m_masterVolume; }
     /// Holds for what is played or set from now on; sounds under way are left alone.
     void setMasterVolume(float volume);
     /// Sets the master volume and applies it to every sound but one, even those that have bypassed it so far.

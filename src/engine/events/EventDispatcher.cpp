@@ -52,14 +52,6 @@ void EventDispatcher::remove(EventListener* listener)
     sweep();
 }
 
-void EventDispatcher::removeCustomListeners(std::string_view name)
-{
-    for (EventListener* listener : m_listeners)
-        if (const auto* custom = dynamic_cast<CustomListener*>(listener); custom && custom->name == name)
-            listener->m_registered = false;
-    sweep();
-}
-
 void EventDispatcher::clear()
 {
     for (EventListener* listener : m_listeners)

@@ -18,7 +18,6 @@ public:
     CustomListener* addCustomListener(std::string name, CustomListener::Handler handler, Node* node = nullptr);
     void setPriority(EventListener* listener, int priority);
     void remove(EventListener* listener);
-    void removeCustomListeners(std::string_view name);
     /// Forgets every listener and finger.
     void clear();
 

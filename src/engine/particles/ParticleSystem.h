@@ -19,12 +19,10 @@ public:
 
     /// The particles that are alive live out their lives.
     void stopEmitting() { m_emitting = false; }
-    bool isEmitting() const { return m_emitting; }
     int getParticleCount() const { return static_cast<int>(m_particles.size()); }
 
     /// Makes the node leave its parent once it has stopped emitting and its last particle has died.
     void setAutoRemoveOnFinish(bool remove) { m_removeOnFinish = remove; }
-    bool isAutoRemoveOnFinish() const { return m_removeOnFinish; }
 
     BlendFunc getBlendFunc() const { return m_description.blend; }
     void setBlendFunc(BlendFunc blend) { m_description.blend = blend; }

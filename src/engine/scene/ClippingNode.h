@@ -10,7 +10,6 @@ class ClippingNode : public Node {
 public:
     static ClippingNode* create(Node* stencil);
 
-    Node* getStencil() const { return m_stencil.get(); }
 
     /// Inverted, the stencil cuts a hole.
     void setInverted(bool inverted) { m_inverted = inverted; }

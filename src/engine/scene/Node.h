@@ -145,7 +145,6 @@ public:
     // Life. An override calls its base.
 
     bool isRunning() const { return m_running; }
-    bool hasFinishedEntering() const { return m_entered; }
     virtual void onEnter();
     /// The scene's entrance is over, or the node joined a scene whose entrance was over.
     virtual void onEnterTransitionDidFinish();

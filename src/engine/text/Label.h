@@ -46,7 +46,6 @@ public:
     bool setBitmapFont(const std::string& file);
     /// Switches to that system font.
     void setSystemFontName(const std::string& name);
-    const std::string& getSystemFontName() const { return m_systemFontName; }
     float getSystemFontSize() const { return m_systemFontSize; }
     void setSystemFontSize(float size);
 
@@ -61,14 +60,11 @@ public:
     Size getDimensions() const { return m_dimensions; }
     void setDimensions(float width, float height = 0);
     /// Wraps a label that has no width of its own, without making it that wide; 0 for no limit.
-    float getMaxLineWidth() const { return m_maxLineWidth; }
     void setMaxLineWidth(float width);
 
     TextHAlignment getHorizontalAlignment() const { return m_horizontal; }
-    TextVAlignment getVerticalAlignment() const { return m_vertical; }
     void setAlignment(TextHAlignment horizontal, TextVAlignment vertical);
     void setHorizontalAlignment(TextHAlignment horizontal) { setAlignment(horizontal, m_vertical); }
-    void setVerticalAlignment(TextVAlignment vertical) { setAlignment(m_horizontal, vertical); }
 
     int getLineCount() const { return static_cast<int>(m_lines.size()); }
 

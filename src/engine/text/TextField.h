@@ -27,7 +27,6 @@ public:
     /// The font is a file or the name of a system font.
     static TextField* create(const std::string& placeholder, const std::string& fontName, float fontSize);
 
-    const std::string& getPlaceholder() const { return m_placeholder; }
     void setPlaceholder(const std::string& placeholder);
 
     /// The delegate is not held: it outlives the field, or takes itself away.

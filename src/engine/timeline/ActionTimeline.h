@@ -37,7 +37,6 @@ public:
     void play(std::string_view name, bool loop);
     void gotoFrameAndPause(int frame);
     bool isPlaying() const { return m_playing; }
-    int getCurrentFrame() const { return static_cast<int>(m_frame); }
 
     /// Events arrive once the whole frame is shown, so the callback may stop or replay the animation.
     void setEventCallback(EventCallback callback) { m_onEvent = std::move(callback); }
