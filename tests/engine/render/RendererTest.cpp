@@ -2,6 +2,7 @@
 
 #include "engine/render/GL.h"
 #include "engine/render/ProgramState.h"
+#include "engine/render/RenderPass.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
@@ -55,6 +56,23 @@ TEST_F(RendererTest, BlendFunctionsAndEquationsMixWithTheBackdrop)
         current = each;
         EXPECT_THAT(pixelAt(25, 25), IsColor(each.expected));
     }
+}
+
+TEST_F(RendererTest, AnUprightPictureIsRecordedOnlyWhereItIsInSight)
+{
+    writePicture("wide.png", 40, 10, Paint::kRed);
+    const RefPtr<Texture> picture = TextureCache::getInstance().load("wide.png");
+    const PixelRect screen{0, 0, 100, 100};
+    RenderPass pass;
+    pass.begin({.extent = screen, .clip = screen, .worldSize = {100, 100}, .viewport = screen}, withAlpha(kBlack));
+    pass.addQuad({picture.get()}, Quad::over({-20, 90, 40, 20}, withAlpha(kWhite)), Mat4(1));
+
+    ASSERT_EQ(pass.getCommands().size(), 1u);
+    const Vertex* corners = pass.getVertices();
+    EXPECT_EQ(corners[0].position, Vec2(0, 90));
+    EXPECT_EQ(corners[0].uv, Vec2(0.5f, 1));
+    EXPECT_EQ(corners[3].position, Vec2(20, 100));
+    EXPECT_EQ(corners[3].uv, Vec2(1, 0.5f));
 }
 
 TEST_F(RendererTest, LikeGeometryIsOneDrawCallAndUnseenGeometryNone)
