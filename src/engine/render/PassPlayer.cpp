@@ -2,6 +2,7 @@
 
 #include "engine/render/GL.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -143,7 +144,14 @@ private:
 
     double of(const std::array<Vec2, 3>& triangle) const
     {
-        Polygon corners{triangle[0], triangle[1], triangle[2]};
+        const auto& [a, b, c] = triangle;
+        // Nearly every triangle lies within the box, and then needs no cutting.
+        if (std::min({a.x, b.x, c.x}) >= m_min.x && std::max({a.x, b.x, c.x}) <= m_max.x &&
+            std::min({a.y, b.y, c.y}) >= m_min.y && std::max({a.y, b.y, c.y}) <= m_max.y)
+            return std::abs(static_cast<double>(b.x - a.x) * (c.y - a.y) -
+                            static_cast<double>(b.y - a.y) * (c.x - a.x)) /
+                   2;
+        Polygon corners{a, b, c};
         std::size_t count = 3;
         for (int axis = 0; axis < 2; ++axis) {
             count = cut(corners, count, axis, m_min[axis], 1);
@@ -151,8 +159,8 @@ private:
         }
         double twiceArea = 0;
         for (std::size_t i = 0; i < count; ++i) {
-            const Vec2 a = corners[i], b = corners[(i + 1) % count];
-            twiceArea += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+            const Vec2 from = corners[i], to = corners[(i + 1) % count];
+            twiceArea += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
         }
         return std::abs(twiceArea) / 2;
     }

@@ -58,6 +58,22 @@ TEST_F(RendererTest, BlendFunctionsAndEquationsMixWithTheBackdrop)
     }
 }
 
+// Two pixels to a unit; of each translucent shape a square of 10 by 10 units is on screen.
+TEST_F(RendererTest, AFrameCountsThePixelsThatItFillsOnScreen)
+{
+    useScreen({100, 100}, {50, 50});
+    static constexpr Color4 kShade{0, 0, 0, 128};
+    showCanvas([](Renderer& renderer) {
+        fill(renderer, {-10, 0, 20, 10}, kShade);
+        const std::array corners{Vertex{{40, 40}, kShade}, Vertex{{60, 40}, kShade}, Vertex{{40, 60}, kShade}};
+        renderer.drawTriangles({}, corners, std::array<std::uint16_t, 3>{0, 1, 2}, Mat4(1));
+    });
+    director().draw();
+    const RenderStats& stats = director().getRenderer().getStats();
+    EXPECT_DOUBLE_EQ(stats.blendedPixels, 2 * 20 * 20);
+    EXPECT_DOUBLE_EQ(stats.opaquePixels, 0);
+}
+
 TEST_F(RendererTest, AnUprightPictureIsRecordedOnlyWhereItIsInSight)
 {
     writePicture("wide.png", 40, 10, Paint::kRed);
