@@ -156,6 +156,8 @@ void Loading::createAndShowNextScene()
     if (std::exchange(m_built, true))
         return;
     const RefPtr<Node> root = createNextSceneNode(m_next, m_data);
+    // What the scene did not take is the entrance purge's to drop.
+    RQLayerJsonPreload::getInstance().releasePictures();
     const std::int64_t elapsedMs = std::max<std::int64_t>(RQUtils::millisecond() - m_startTimeMs, 0);
     if (elapsedMs >= kShortestStayMs)
         showNextScene(root);

@@ -1,7 +1,9 @@
 // What the heaviest moments of the game cost, beside the least that any frame costs on this machine, in one run:
 // the fully decorated shop with its four figures, the dressing room with the drawer open, and each course game.
-// It also times putting an item on, the loading of each scene, and what a hundred scene changes leave behind.
+// It also times putting an item on, the loading of each scene, and what a hundred scene changes leave behind,
+// and says where the shop's frame goes.
 // A benchmark, run by hand: `build/bin/vellory-scene-bench [--frames N]`.
+#include "bench/LayerCost.h"
 #include "content/profile/UserInfo.h"
 #include "content/tables/MainItems.h"
 #include "drive/Profile.h"
@@ -20,6 +22,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 namespace vellory {
 namespace {
@@ -34,9 +37,43 @@ struct Row {
 void printRow(const Row& row)
 {
     const Profile& p = row.profile;
-    fmt::print("{:<28} {:>6.2f} {:>6.2f} {:>7.2f} {:>7.2f} {:>6.3f} {:>6} {:>7.1f} {:>7.1f}\n", row.what, p.frame.p50,
-               p.frame.p99, p.frame.p50 / p.floorMs, p.frame.p99 / p.floorMs, p.update.p99, p.drawCalls,
-               static_cast<double>(p.textureBytes) / (1 << 20), static_cast<double>(p.rssBytes) / (1 << 20));
+    fmt::print("{:<28} {:>6.2f} {:>6.2f} {:>7.2f} {:>7.2f} {:>6.3f} {:>6} {:>6.2f} {:>6.2f} {:>7.1f} {:>7.1f}\n",
+               row.what, p.frame.p50, p.frame.p99, p.frame.p50 / p.floorMs, p.frame.p99 / p.floorMs, p.update.p99,
+               p.drawCalls, p.blendedScreens, p.opaqueScreens, static_cast<double>(p.textureBytes) / (1 << 20),
+               static_cast<double>(p.rssBytes) / (1 << 20));
+}
+
+void printLayers(const std::vector<LayerCost>& layers)
+{
+    fmt::print("where the shop's frame goes, layer by layer (blended and opaque in screens, times in ms):\n");
+    fmt::print("{:<48} {:>6} {:>8} {:>7} {:>7} {:>7}\n", "", "draws", "blended", "opaque", "wall", "cpu");
+    for (const LayerCost& layer : layers)
+        fmt::print("{:<48} {:>6} {:>8.2f} {:>7.2f} {:>7.2f} {:>7.2f}\n",
+                   std::string(2 * layer.depth, ' ') + layer.name.substr(0, 46 - 2 * layer.depth), layer.drawCalls,
+                   layer.blendedScreens, layer.opaqueScreens, layer.wallMs, layer.processorMs);
+}
+
+struct Loads {
+    std::vector<double> milliseconds;
+
+    double slowest() const { return std::ranges::max(milliseconds); }
+    double median() const
+    {
+        std::vector<double> sorted = milliseconds;
+        std::ranges::sort(sorted);
+        return sorted[sorted.size() / 2];
+    }
+};
+
+void printLoads(const std::map<std::string, Loads>& loads)
+{
+    std::vector<std::pair<std::string, Loads>> bySlowest(loads.begin(), loads.end());
+    std::ranges::sort(bySlowest, std::ranges::greater(), [](const auto& scene) { return scene.second.slowest(); });
+    fmt::print("scene changes, request to entrance, in wall ms:\n{:<16} {:>6} {:>7} {:>8}\n", "", "times", "median",
+               "slowest");
+    for (const auto& [scene, times] : bySlowest)
+        fmt::print("{:<16} {:>6} {:>7.0f} {:>8.0f}\n", scene, times.milliseconds.size(), times.median(),
+                   times.slowest());
 }
 
 /// Every decoration bought, each fixed piece in the last of its looks.
@@ -85,6 +122,7 @@ int run(int frames)
     player.jumpTo(GameNumber::Shop);
     player.step(2);
     rows.push_back({"shop, decorated, 4 figures", Profile::measure(player, frames)});
+    const std::vector<LayerCost> shopLayers = LayerCost::measureUnder(*player.getSceneRoot(), frames / 10);
 
     DressingPlayer dresser(player);
     dresser.enterWith(ShopPlayer::waitingGuest());
@@ -112,31 +150,36 @@ int run(int frames)
         rows.push_back({name, Profile::measure(player, frames)});
     }
 
-    fmt::print("{:<28} {:>6} {:>6} {:>7} {:>7} {:>6} {:>6} {:>7} {:>7}\n", "", "p50 ms", "p99 ms", "p50/fl", "p99/fl",
-               "upd99", "draws", "tex MB", "rss MB");
+    fmt::print("{:<28} {:>6} {:>6} {:>7} {:>7} {:>6} {:>6} {:>6} {:>6} {:>7} {:>7}\n", "", "p50 ms", "p99 ms", "p50/fl",
+               "p99/fl", "upd99", "draws", "blend", "opaque", "tex MB", "rss MB");
     for (const Row& row : rows)
         printRow(row);
     fmt::print("floor (a clear and one full-screen picture): {:.2f} ms\n", rows.front().profile.floorMs);
     fmt::print("slowest dress change with its frame: {:.2f} ms of {:.2f}\n", slowestItemMs, kFrameMs);
+    printLayers(shopLayers);
 
     // Scene changes: what stays alive after the first few, and after a hundred.
-    const GameNumber round[] = {GameNumber::Shop,  GameNumber::DressingRoom, GameNumber::Quiz,   GameNumber::Bubbles,
-                                GameNumber::Cards, GameNumber::Tiles,        GameNumber::Contest};
-    double slowestLoad = 0;
+    const std::pair<GameNumber, const char*> round[] = {
+        {GameNumber::Shop, "shop"},         {GameNumber::DressingRoom, "dressing room"},
+        {GameNumber::Quiz, "picture quiz"}, {GameNumber::Bubbles, "bubbles"},
+        {GameNumber::Cards, "card pairs"},  {GameNumber::Tiles, "tiles"},
+        {GameNumber::Contest, "contest"}};
+    std::map<std::string, Loads> loads;
     int objectsEarly = 0;
     std::size_t texturesEarly = 0;
     for (int change = 0; change < 100; ++change) {
         DressLayer::setModelName(ShopPlayer::waitingGuest().empty() ? "master" : ShopPlayer::waitingGuest());
-        slowestLoad = std::max(slowestLoad, loadMilliseconds(player, round[change % std::size(round)]));
+        const auto& [scene, name] = round[change % std::size(round)];
+        loads[name].milliseconds.push_back(loadMilliseconds(player, scene));
         if (change == std::size(round) * 2 - 1) {
             player.step(1);
             objectsEarly = Ref::getLiveCount();
             texturesEarly = Texture::getTotalBytes();
         }
     }
-    loadMilliseconds(player, round[100 % std::size(round)]);
+    loadMilliseconds(player, round[100 % std::size(round)].first);
     player.step(1);
-    fmt::print("slowest scene change, request to entrance, in wall time: {:.0f} ms\n", slowestLoad);
+    printLoads(loads);
     fmt::print("after {} changes: {} objects, {:.1f} MB of textures; after 100: {} objects, {:.1f} MB\n",
                std::size(round) * 2, objectsEarly, static_cast<double>(texturesEarly) / (1 << 20), Ref::getLiveCount(),
                static_cast<double>(Texture::getTotalBytes()) / (1 << 20));

@@ -57,6 +57,12 @@ void drawFrame()
     Window::finishDrawing();
 }
 
+double screenPixels()
+{
+    const PixelRect screen = Director::getInstance().getView().getRenderTarget().extent;
+    return static_cast<double>(screen.width) * screen.height;
+}
+
 std::size_t residentBytes()
 {
     std::size_t virtualPages = 0, residentPages = 0;
@@ -79,7 +85,10 @@ Profile Profile::measure(Driver& driver, int frames)
         floorMs.push_back(millisecondsOf([&] { drawFloor(*picture); }));
         updateMs.push_back(millisecondsOf([&] { driver.update(); }));
         frameMs.push_back(updateMs.back() + millisecondsOf(drawFrame));
-        profile.drawCalls = Director::getInstance().getRenderer().getStats().drawCalls;
+        const RenderStats& stats = Director::getInstance().getRenderer().getStats();
+        profile.drawCalls = stats.drawCalls;
+        profile.blendedScreens = stats.blendedPixels / screenPixels();
+        profile.opaqueScreens = stats.opaquePixels / screenPixels();
         Driver::finishBackgroundLoads();
     }
     picture.reset();

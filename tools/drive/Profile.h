@@ -18,6 +18,9 @@ struct Profile {
     /// The median cost of a clear and one full-screen blended picture.
     double floorMs = 0;
     int drawCalls = 0;
+    /// What the last frame filled, in screens, blended and not: how much overdraw costs.
+    double blendedScreens = 0;
+    double opaqueScreens = 0;
     std::size_t textureBytes = 0;
     std::size_t rssBytes = 0;
     int objects = 0;

@@ -2,6 +2,10 @@
 
 #include "engine/render/GL.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace vellory {
 
 namespace {
@@ -106,6 +110,79 @@ void drawIndexed(std::span<const std::uint16_t> indices, RenderStats& stats)
     stats.addDrawCall(count);
 }
 
+/// The pixels that one triangle covers within a box, for the statistics.
+class Fill {
+public:
+    Fill(const RenderTarget& target, const PixelRect& scissor)
+        : m_scale(Vec2(target.viewport.width, target.viewport.height) / target.worldSize.toVec2()),
+          m_offset(target.viewport.x, target.viewport.y)
+    {
+        const PixelRect box = scissor.intersection(target.extent);
+        m_min = Vec2(box.x, box.y);
+        m_max = Vec2(box.right(), box.end());
+    }
+
+    double of(const Vertex* vertices, std::span<const std::uint16_t> indices) const
+    {
+        double pixels = 0;
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+            pixels += of({toPixels(vertices[indices[i]]), toPixels(vertices[indices[i + 1]]),
+                          toPixels(vertices[indices[i + 2]])});
+        return pixels;
+    }
+
+private:
+    // A triangle cut by the four sides of a box has at most seven corners.
+    using Polygon = std::array<Vec2, 8>;
+
+    Vec2 toPixels(const Vertex& vertex) const { return m_offset + vertex.position * m_scale; }
+
+    double of(const std::array<Vec2, 3>& triangle) const
+    {
+        const auto& [a, b, c] = triangle;
+        // Nearly every triangle lies within the box, and then needs no cutting.
+        if (std::min({a.x, b.x, c.x}) >= m_min.x && std::max({a.x, b.x, c.x}) <= m_max.x &&
+            std::min({a.y, b.y, c.y}) >= m_min.y && std::max({a.y, b.y, c.y}) <= m_max.y)
+            return std::abs(static_cast<double>(b.x - a.x) * (c.y - a.y) -
+                            static_cast<double>(b.y - a.y) * (c.x - a.x)) /
+                   2;
+        Polygon corners{a, b, c};
+        std::size_t count = 3;
+        for (int axis = 0; axis < 2; ++axis) {
+            count = cut(corners, count, axis, m_min[axis], 1);
+            count = cut(corners, count, axis, m_max[axis], -1);
+        }
+        double twiceArea = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 from = corners[i], to = corners[(i + 1) % count];
+            twiceArea += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+        }
+        return std::abs(twiceArea) / 2;
+    }
+
+    /// Keeps the side of the line `point[axis] == limit` towards which `side` points.
+    static std::size_t cut(Polygon& corners, std::size_t count, int axis, float limit, float side)
+    {
+        Polygon kept;
+        std::size_t keptCount = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 from = corners[i], to = corners[(i + 1) % count];
+            const float fromInside = (from[axis] - limit) * side, toInside = (to[axis] - limit) * side;
+            if (fromInside >= 0)
+                kept[keptCount++] = from;
+            if ((fromInside >= 0) != (toInside >= 0))
+                kept[keptCount++] = from + (to - from) * (fromInside / (fromInside - toInside));
+        }
+        corners = kept;
+        return keptCount;
+    }
+
+    Vec2 m_scale;
+    Vec2 m_offset;
+    Vec2 m_min;
+    Vec2 m_max;
+};
+
 // Alpha is always added: subtracting it would punch holes into captures.
 void applyEquation(BlendEquation equation)
 {
@@ -181,9 +258,14 @@ void PassPlayer::run(const RenderPass& pass, const RenderCommand& command, Rende
         setViewport(pass.getTarget().viewport);
     } else if (useProgram(command, pass.getProjection())) {
         (command.texture ? command.texture : m_white)->bind();
-        applyBlend(command.opaque ? kBlendReplace : command.blend);
-        pointAttributesAt(pass.getVertices() + command.firstVertex);
-        drawIndexed({pass.getIndices() + command.firstIndex, command.indexCount}, stats);
+        const BlendFunc blend = command.opaque ? kBlendReplace : command.blend;
+        applyBlend(blend);
+        const Vertex* vertices = pass.getVertices() + command.firstVertex;
+        const std::span<const std::uint16_t> indices{pass.getIndices() + command.firstIndex, command.indexCount};
+        pointAttributesAt(vertices);
+        drawIndexed(indices, stats);
+        const double pixels = Fill(pass.getTarget(), command.state.scissor).of(vertices, indices);
+        (blend == kBlendReplace ? stats.opaquePixels : stats.blendedPixels) += pixels;
     }
 }
 

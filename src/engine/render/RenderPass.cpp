@@ -105,6 +105,26 @@ private:
     Vec2 m_alongV;
 };
 
+// A software rasteriser takes its fastest way only for what lies wholly within the target, so an upright picture of
+// one colour loses what is out of sight.
+void cutToSight(Quad& quad, Extremes& extremes, const Rect& sight)
+{
+    const Vec2 low = glm::max(extremes.min, sight.origin);
+    const Vec2 high = glm::min(extremes.max, sight.at(Anchor::kTopRight));
+    const Vertex corner = quad.bottomLeft;
+    const Vec2 span = quad.topRight.position - corner.position;
+    if ((low == extremes.min && high == extremes.max) || extremes.lowest != extremes.highest || span.x == 0 ||
+        span.y == 0 || !isUpright(quad) || !PictureMapping::fits(quad))
+        return;
+    const Vec2 uvSpan = quad.topRight.uv - corner.uv;
+    const auto at = [&](Vec2 position) {
+        return Vertex{position, corner.color, corner.uv + (position - corner.position) / span * uvSpan};
+    };
+    quad = {at(low), at({high.x, low.y}), at({low.x, high.y}), at(high)};
+    extremes.min = low;
+    extremes.max = high;
+}
+
 } // namespace
 
 /// The short cuts that a material, its vertex colours and the current state allow.
@@ -199,8 +219,8 @@ void RenderPass::dropWhatIsCoveredBy(Vec2 min, Vec2 max)
 
 void RenderPass::addQuad(const Material& material, const Quad& quad, const Mat4& transform)
 {
-    const Quad world{transformed(quad.bottomLeft, transform), transformed(quad.bottomRight, transform),
-                     transformed(quad.topLeft, transform), transformed(quad.topRight, transform)};
+    Quad world{transformed(quad.bottomLeft, transform), transformed(quad.bottomRight, transform),
+               transformed(quad.topLeft, transform), transformed(quad.topRight, transform)};
     Extremes extremes(world.bottomLeft);
     extremes.include(world.bottomRight);
     extremes.include(world.topLeft);
@@ -211,6 +231,7 @@ void RenderPass::addQuad(const Material& material, const Quad& quad, const Mat4&
     const Shading shading = shadingOf(material, extremes.lowest, extremes.highest);
     if (shading.invisible)
         return;
+    cutToSight(world, extremes, m_sight);
     if (shading.opaque && isUpright(world))
         dropWhatIsCoveredBy(extremes.min, extremes.max);
     const bool mayTrim = shading.skipsTransparentTexels && extremes.lowest == extremes.highest;

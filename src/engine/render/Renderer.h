@@ -45,6 +45,9 @@ struct RenderTarget {
 struct RenderStats {
     int drawCalls = 0;
     int vertices = 0;
+    /// What the batches filled, in pixels of their target, before the scissor: what overdraw costs.
+    double blendedPixels = 0;
+    double opaquePixels = 0;
 
     void addDrawCall(int vertexCount)
     {

@@ -50,9 +50,15 @@ void RQLayerJsonPreload::cancelAll()
 {
     m_workers->clear();
     m_current.reset();
+    m_pictures.clear();
     m_taskCount = 0;
     m_openJobs = std::make_shared<bool>();
     Scheduler::getInstance().unscheduleAll(this);
+}
+
+void RQLayerJsonPreload::releasePictures()
+{
+    m_pictures.clear();
 }
 
 void RQLayerJsonPreload::start(PreloadInfo task)
@@ -106,12 +112,18 @@ void RQLayerJsonPreload::loadPictures(std::unique_ptr<PreloadJob> job)
     if (m_current->resources.pictures.empty())
         countPictureDone();
 
-    const auto done = [this, open = std::weak_ptr(m_openJobs)](auto...) {
+    const auto loaded = [this, open = std::weak_ptr(m_openJobs)](Texture* picture) {
+        if (!open.expired()) {
+            m_pictures.emplace_back(picture);
+            countPictureDone();
+        }
+    };
+    const auto failed = [this, open = std::weak_ptr(m_openJobs)] {
         if (!open.expired())
             countPictureDone();
     };
     for (const std::string& picture : m_current->resources.pictures)
-        TextureCache::getInstance().loadAsync(picture, done, done);
+        TextureCache::getInstance().loadAsync(picture, loaded, failed);
 }
 
 void RQLayerJsonPreload::countPictureDone()

@@ -8,10 +8,12 @@
 #include "framework/documents/PreloadInfo.h"
 
 #include <memory>
+#include <vector>
 
 namespace vellory {
 
 class PreloadWorkers;
+class Texture;
 struct PreloadJob;
 
 /// Every call belongs to the main thread.
@@ -41,6 +43,9 @@ public:
     void waitUntilIdle();
     /// Forgets every open job without reporting it, for when the game shuts down.
     void cancelAll();
+    /// Lets go of the pictures that the jobs have loaded. Until then a purge keeps them, so that a scene which purges
+    /// while it is being built does not read them again.
+    void releasePictures();
 
 private:
     void start(PreloadInfo task);
@@ -54,6 +59,7 @@ private:
 
     std::unique_ptr<PreloadWorkers> m_workers;
     std::unique_ptr<PreloadJob> m_current; // whose pictures are loading
+    std::vector<RefPtr<Texture>> m_pictures;
     /// Pictures asked for before a cancellation, or by a preloader that is gone, count for nothing.
     std::shared_ptr<const bool> m_openJobs = std::make_shared<bool>();
     std::size_t m_picturesDone = 0;

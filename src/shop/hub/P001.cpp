@@ -55,7 +55,8 @@ std::string garmentName(int number)
 
 void P001::asyncLoadSceneResource()
 {
-    for (const char* document : {kDocument, P009::kDocument, P010::kDocument})
+    // The achievements' dialog is built with the shop as the other two are.
+    for (const char* document : {kDocument, P009::kDocument, P010::kDocument, P004::kDocument})
         RQLayerJsonPreload::getInstance().asyncPreload(document);
     const std::string doll = Model::kDollSkeleton;
     RQSkeletonDataCache::getInstance().addSkeletonDataAsync(doll + ".json", doll + ".atlas");

@@ -38,6 +38,7 @@ public:
     void changeDressItem(const std::string& category, int item, bool save);
     /// Without a picture, or with one that does not load, the slot is left transparent.
     void changeSlotTexture(const std::string& slot, const std::string& attachment, const std::string& picture);
+    void changeSlotTexture(const std::string& slot, const std::string& attachment, const Image* picture);
     /// Applies every entry of a state.
     void refresh(DressState state, bool save);
     void saveData() const;
@@ -81,7 +82,8 @@ private:
 
     void showHair(int item);
     void showPictures(const std::string& category, int item);
-    void showPicture(const std::string& slot, const SlotPicture& wanted);
+    /// `newPicture` is the wanted one's, read when it was not shown yet.
+    void showPicture(const std::string& slot, const SlotPicture& wanted, const Image* newPicture);
     static const Effect* findEffect(std::string_view category, int item);
     void toggleEffect(const Effect& effect);
 

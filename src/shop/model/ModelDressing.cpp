@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <future>
 
 namespace vellory {
 
@@ -35,6 +36,22 @@ std::string slotPicturePath(const std::string& slot, int number)
         return fmt::format("game/skeleton/npc/{}/cloth{:03}_{}.png", slot, number, pieces[1]);
     const std::string suffix = pieces.size() > 2 ? "_" + pieces[2] : "";
     return fmt::format("game/skeleton/npc/{}/{}{:03}{}.png", slot, pieces[1], number, suffix);
+}
+
+// Reading the pictures is what putting an item on costs, so those of all its slots are read at once, each on a thread
+// of its own. An empty path reads nothing.
+std::vector<RefPtr<Image>> readAtOnce(const std::vector<std::string>& paths)
+{
+    const auto read = [](const std::string& path) { return path.empty() ? nullptr : Image::load(path); };
+    std::vector<std::future<RefPtr<Image>>> others;
+    for (std::size_t i = 1; i < paths.size(); ++i)
+        others.push_back(std::async(paths[i].empty() ? std::launch::deferred : std::launch::async, read, paths[i]));
+    std::vector<RefPtr<Image>> pictures;
+    if (!paths.empty())
+        pictures.push_back(read(paths.front()));
+    for (std::future<RefPtr<Image>>& picture : others)
+        pictures.push_back(picture.get());
+    return pictures;
 }
 
 std::vector<const char*> categoriesReplacedBy(std::string_view category)
@@ -112,34 +129,47 @@ void Model::showHair(int item)
 void Model::showPictures(const std::string& category, int item)
 {
     const Clothes* row = Clothes::find(category, item);
-    const int number = row && row->artNumber != 0 ? row->artNumber : item;
+    const SlotPicture wanted{row && row->artNumber != 0 ? row->artNumber : item, category};
     const ValueVector& ownSlots = valueAt(m_config, category)["slots"].asVector();
-    for (const Value& slot : ownSlots.empty() ? valueAt(m_config, "ffd_slots").asVector() : ownSlots)
-        showPicture(slot["slot_name"].asString(), {number, category});
+    std::vector<std::string> slots;
+    std::vector<std::string> newPictures;
+    for (const Value& slot : ownSlots.empty() ? valueAt(m_config, "ffd_slots").asVector() : ownSlots) {
+        slots.push_back(slot["slot_name"].asString());
+        const std::string path = slotPicturePath(slots.back(), wanted.number);
+        const bool isNew = wanted.number != 0 && m_slotPictures[slots.back()].number != wanted.number;
+        newPictures.push_back(isNew && FileUtils::fileExists(path) ? path : std::string());
+    }
+    const std::vector<RefPtr<Image>> pictures = readAtOnce(newPictures);
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        showPicture(slots[i], wanted, pictures[i].get());
 }
 
 // An item with no picture for a slot clears it, unless what is drawn there belongs to another category.
-void Model::showPicture(const std::string& slot, const SlotPicture& wanted)
+void Model::showPicture(const std::string& slot, const SlotPicture& wanted, const Image* newPicture)
 {
     const std::string attachment = slot + "/clothes000";
-    const std::string path = slotPicturePath(slot, wanted.number);
     SlotPicture& shown = m_slotPictures[slot];
 
-    if (wanted.number != 0 && FileUtils::fileExists(path)) {
+    if (wanted.number != 0 && FileUtils::fileExists(slotPicturePath(slot, wanted.number))) {
         if (shown.number != wanted.number)
-            changeSlotTexture(slot, attachment, path);
+            changeSlotTexture(slot, attachment, newPicture);
         shown = wanted;
     } else if (shown.number != 0 &&
                (shown.category.empty() || shown.category == wanted.category || slot.ends_with("underwear"))) {
-        changeSlotTexture(slot, attachment, {});
+        changeSlotTexture(slot, attachment, nullptr);
         shown = {0, wanted.category};
     }
 }
 
 void Model::changeSlotTexture(const std::string& slot, const std::string& attachment, const std::string& picture)
 {
+    changeSlotTexture(slot, attachment, picture.empty() ? nullptr : Image::load(picture).get());
+}
+
+void Model::changeSlotTexture(const std::string& slot, const std::string& attachment, const Image* picture)
+{
     // A picture replaces every pixel of its region, so the slot needs clearing only when there is none to draw.
-    if (picture.empty() || !skeleton->setSlotAttachmentTexture(slot, attachment, picture))
+    if (!picture || !skeleton->setSlotAttachmentTexture(slot, attachment.c_str(), picture))
         skeleton->setSlotAttachmentTexture(slot, nullptr, nullptr);
 }
 

@@ -58,6 +58,39 @@ TEST_F(RendererTest, BlendFunctionsAndEquationsMixWithTheBackdrop)
     }
 }
 
+// Two pixels to a unit; of each translucent shape a square of 10 by 10 units is on screen.
+TEST_F(RendererTest, AFrameCountsThePixelsThatItFillsOnScreen)
+{
+    useScreen({100, 100}, {50, 50});
+    static constexpr Color4 kShade{0, 0, 0, 128};
+    showCanvas([](Renderer& renderer) {
+        fill(renderer, {-10, 0, 20, 10}, kShade);
+        const std::array corners{Vertex{{40, 40}, kShade}, Vertex{{60, 40}, kShade}, Vertex{{40, 60}, kShade}};
+        renderer.drawTriangles({}, corners, std::array<std::uint16_t, 3>{0, 1, 2}, Mat4(1));
+    });
+    director().draw();
+    const RenderStats& stats = director().getRenderer().getStats();
+    EXPECT_DOUBLE_EQ(stats.blendedPixels, 2 * 20 * 20);
+    EXPECT_DOUBLE_EQ(stats.opaquePixels, 0);
+}
+
+TEST_F(RendererTest, AnUprightPictureIsRecordedOnlyWhereItIsInSight)
+{
+    writePicture("wide.png", 40, 10, Paint::kRed);
+    const RefPtr<Texture> picture = TextureCache::getInstance().load("wide.png");
+    const PixelRect screen{0, 0, 100, 100};
+    RenderPass pass;
+    pass.begin({.extent = screen, .clip = screen, .worldSize = {100, 100}, .viewport = screen}, withAlpha(kBlack));
+    pass.addQuad({picture.get()}, Quad::over({-20, 90, 40, 20}, withAlpha(kWhite)), Mat4(1));
+
+    ASSERT_EQ(pass.getCommands().size(), 1u);
+    const Vertex* corners = pass.getVertices();
+    EXPECT_EQ(corners[0].position, Vec2(0, 90));
+    EXPECT_EQ(corners[0].uv, Vec2(0.5f, 1));
+    EXPECT_EQ(corners[3].position, Vec2(20, 100));
+    EXPECT_EQ(corners[3].uv, Vec2(1, 0.5f));
+}
+
 TEST_F(RendererTest, LikeGeometryIsOneDrawCallAndUnseenGeometryNone)
 {
     writePicture("a.png", 8, 8, Paint::kRed);

@@ -68,6 +68,20 @@ TEST_F(Preloader, LoadsPicturesSkeletonsAndNestedDocumentsBeforeItReports)
     EXPECT_FALSE(Scheduler::getInstance().isScheduled(&preloader(), "pump"));
 }
 
+// A scene that purges while it is being built, as putting on the figures' clothes does, must not lose what was loaded
+// for it, or it reads those pictures again.
+TEST_F(Preloader, ItsPicturesOutlastAPurgeUntilItLetsThemGo)
+{
+    preloader().asyncPreload(writeDocument("room.json", sprite(writePicture("room.png", 4, 4))));
+    ASSERT_TRUE(stepUntil([this] { return allComplete(); }));
+    director().purgeCachedData();
+    EXPECT_TRUE(isCached("room.png"));
+
+    preloader().releasePictures();
+    director().purgeCachedData();
+    EXPECT_FALSE(isCached("room.png"));
+}
+
 TEST_F(Preloader, JobsCompleteWhateverIsWrongWithTheirFiles)
 {
     preloader().asyncPreload("absent.json");
