@@ -9,7 +9,7 @@ from bake.kit import Box
 
 FLOOR = 800
 # Mesh cells in points. An elbow needs small ones; the parts that are not listed do not bend.
-CELLS = {"trunk": 32, "hair": 32, "arms": 10}
+CELLS = {"trunk": 32, "hair": 32, "arms": 16}
 
 
 class Layer(NamedTuple):
