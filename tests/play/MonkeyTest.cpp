@@ -32,7 +32,7 @@ std::vector<unsigned> seeds()
 double secondsToPlay()
 {
     const char* asked = std::getenv("VELLORY_MONKEY_MINUTES");
-    return (asked ? std::atof(asked) : 2.0) * 60;
+    return (asked ? std::atof(asked) : 5.0) * 60;
 }
 
 class Monkeys : public PlayTest, public testing::WithParamInterface<unsigned> {
