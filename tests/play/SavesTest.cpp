@@ -60,7 +60,7 @@ void expectWhole(const std::string& path, const char* first, const char* last)
 TEST(Saves, SurviveAKillAtAnyMoment)
 {
     const char* asked = std::getenv("VELLORY_KILLS");
-    const int kills = asked ? std::atoi(asked) : 100;
+    const int kills = asked ? std::atoi(asked) : 1000;
     const TempFolder folder;
     std::minstd_rand random;
 
@@ -171,15 +171,24 @@ void playADay(Player& player)
     player.foreground(1);
 }
 
-class CrampedDataFolder : public PlayTest, public testing::WithParamInterface<CrampedFolder::Kind> {};
+struct Cramp {
+    const char* name;
+    CrampedFolder::Kind kind;
+    bool afterADay; // or on a fresh install
+};
+
+class CrampedDataFolder : public PlayTest, public testing::WithParamInterface<Cramp> {};
 
 TEST_P(CrampedDataFolder, LetsTheGamePlayOnAndDestroysNothing)
 {
-    play([](Player& player) { playADay(player); });
+    if (GetParam().afterADay) {
+        play([](Player& player) { playADay(player); });
+        ASSERT_TRUE(FileUtils::fileExists(m_dataFolder.path() + "master_data.plist"));
+        ASSERT_TRUE(FileUtils::fileExists(m_dataFolder.path() + "album_photo_1.png"));
+    }
     const Files before = filesIn(m_dataFolder.path());
-    ASSERT_TRUE(before.contains("master_data.plist") && before.contains("album_photo_1.png"));
 
-    const CrampedFolder cramped(m_dataFolder.path(), GetParam());
+    const CrampedFolder cramped(m_dataFolder.path(), GetParam().kind);
     if (!cramped.isMounted())
         GTEST_SKIP() << "a file system of its own can be mounted only with the right to do so";
     play([](Player& player) {
@@ -194,8 +203,12 @@ TEST_P(CrampedDataFolder, LetsTheGamePlayOnAndDestroysNothing)
     EXPECT_EQ(after, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Disk, CrampedDataFolder, testing::Values(CrampedFolder::kReadOnly, CrampedFolder::kFull),
-                         [](const auto& kind) { return kind.param == CrampedFolder::kReadOnly ? "ReadOnly" : "Full"; });
+INSTANTIATE_TEST_SUITE_P(Disk, CrampedDataFolder,
+                         testing::Values(Cramp{"ReadOnly", CrampedFolder::kReadOnly, true},
+                                         Cramp{"ReadOnlyFromTheStart", CrampedFolder::kReadOnly, false},
+                                         Cramp{"Full", CrampedFolder::kFull, true},
+                                         Cramp{"FullFromTheStart", CrampedFolder::kFull, false}),
+                         [](const auto& cramp) { return cramp.param.name; });
 
 } // namespace
 } // namespace vellory
