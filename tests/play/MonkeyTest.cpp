@@ -70,9 +70,13 @@ protected:
 TEST_P(Monkeys, NeverBreakTheGameNorLoseTheWayToTheShop)
 {
     const unsigned seed = GetParam();
-    SCOPED_TRACE(
-        fmt::format("replay with VELLORY_MONKEY_SEEDS={} VELLORY_MONKEY_MINUTES={}", seed, secondsToPlay() / 60));
+    // Each seed plays on one of the devices, in its language.
+    const Device& device = kDevices[seed % std::size(kDevices)];
+    SCOPED_TRACE(fmt::format("replay with VELLORY_MONKEY_SEEDS={} VELLORY_MONKEY_MINUTES={} (on the {})", seed,
+                             secondsToPlay() / 60, device.name));
     m_options.seed = seed;
+    m_options.size = device.size;
+    m_options.store = device.store;
     // The game ends itself now and then, as on the back key on the title; the child opens it again.
     unsigned launches = 0;
     for (double played = 0; played < secondsToPlay() && !HasFailure(); ++launches) {

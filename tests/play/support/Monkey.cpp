@@ -1,6 +1,7 @@
 #include "play/support/Monkey.h"
 
 #include "engine/app/Director.h"
+#include "framework/touch/RQBase.h"
 
 #include <fmt/core.h>
 
@@ -140,9 +141,17 @@ void Monkey::tapAnywhere()
 
 Vec2 Monkey::somethingOnShow(std::string& name)
 {
+    // Mostly what answers to a touch, as a child soon learns, so that the storm reaches far into the game.
     const Rect visible = screen();
-    const std::vector<Node*> shown =
-        Player::findAll([&](Node& node) { return visible.contains(worldBoxOf(node).center()); });
+    const bool answering = chance(0.7);
+    const auto choosable = [&](Node& node) {
+        const RQBase* base = RQBase::convertToRQBase(&node);
+        return visible.contains(worldBoxOf(node).center()) &&
+               (!answering || (base && (base->isClickAble() || base->isMoveAble())));
+    };
+    std::vector<Node*> shown = Player::findAll(choosable);
+    if (shown.empty() && answering)
+        shown = Player::findAll([&](Node& node) { return visible.contains(worldBoxOf(node).center()); });
     if (shown.empty())
         return anywhere();
     const Node& node = *shown[upTo(static_cast<int>(shown.size()) - 1)];
@@ -165,10 +174,13 @@ void Monkey::drag()
     const Vec2 to = anywhere();
     const int frames = 1 + upTo(40);
     note(fmt::format("drag {} {:.0f} {:.0f} to {:.0f} {:.0f} in {} frames", name, from.x, from.y, to.x, to.y, frames));
-    // Now and then the host covers the game in the middle of the stroke.
+    // Now and then the host covers the game in the middle of the stroke, or the child leaves it there.
     const int interrupted = chance(0.05) ? upTo(frames) : -1;
+    const bool leaves = chance(0.5);
     m_player.down(0, from);
     for (int i = 1; i <= frames; ++i) {
+        if (i == interrupted && leaves)
+            return leaveAndReturn(); // the host cancels the touch
         if (i == interrupted)
             startAdvertisement();
         m_player.move(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
@@ -211,6 +223,9 @@ void Monkey::leaveAndReturn()
     const double away = chance(0.6) ? between(0.2f, 5) : chance(0.75) ? between(5, 120) : between(120, 3600);
     note(fmt::format("away for {:.1f} s", away));
     m_player.background();
+    // The host may start or close an advertisement while the game is away.
+    if (chance(0.2))
+        m_advertisementEnd != 0 ? endAdvertisement() : startAdvertisement();
     m_player.foreground(away);
     m_away += away;
     m_player.frame();
