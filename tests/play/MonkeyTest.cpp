@@ -1,5 +1,6 @@
 // A seeded monkey plays from a fresh install, and the game must neither break nor lose the way back to the shop.
-// VELLORY_MONKEY_SEEDS ("4,7" or "1-10") and VELLORY_MONKEY_MINUTES (of play for each seed) make the storms longer.
+// VELLORY_MONKEY_SEEDS ("4,7" or "1-10") and VELLORY_MONKEY_MINUTES (of play for each seed) make the storms longer;
+// VELLORY_MONKEY_TRACE=1 prints each deed as it is done, which tells what led to a crash.
 #include "play/support/Monkey.h"
 
 #include "play/support/PlayTest.h"

@@ -112,10 +112,10 @@ void Monkey::doSomething()
         }
     }
     // The back key on the title ends the game, and a storm that ends there at once sees little else.
-    const double backWeight = m_player.getScene() == static_cast<int>(GameNumber::Welcome) ? 0.3 : 4;
+    const double backWeight = m_player.getScene() == static_cast<int>(GameNumber::Welcome) ? 0.3 : 2;
     using Deed = void (Monkey::*)();
     const std::pair<Deed, double> deeds[] = {
-        {&Monkey::tapAnywhere, 25},   {&Monkey::tapSomethingOnShow, 30}, {&Monkey::drag, 12},
+        {&Monkey::tapAnywhere, 15},   {&Monkey::tapSomethingOnShow, 40}, {&Monkey::drag, 12},
         {&Monkey::twoFingers, 5},     {&Monkey::pressBack, backWeight},  {&Monkey::wait, 12},
         {&Monkey::leaveAndReturn, 2}, {&Monkey::startAdvertisement, 2},  {&Monkey::sendHostResult, 3},
         {&Monkey::endApp, 0.05},
@@ -143,7 +143,7 @@ Vec2 Monkey::somethingOnShow(std::string& name)
 {
     // Mostly what answers to a touch, as a child soon learns, so that the storm reaches far into the game.
     const Rect visible = screen();
-    const bool answering = chance(0.7);
+    const bool answering = chance(0.85);
     const auto choosable = [&](Node& node) {
         const RQBase* base = RQBase::convertToRQBase(&node);
         return visible.contains(worldBoxOf(node).center()) &&
