@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vellory {
@@ -111,6 +112,8 @@ void Monkey::doSomething()
         default: return leaveAndReturn();
         }
     }
+    if (hasAskedForAdvertisement() && chance(0.7))
+        return startAdvertisement();
     // The back key on the title ends the game, and a storm that ends there at once sees little else.
     const double backWeight = m_player.getScene() == static_cast<int>(GameNumber::Welcome) ? 0.3 : 2;
     using Deed = void (Monkey::*)();
@@ -125,6 +128,17 @@ void Monkey::doSomething()
         weights.push_back(weight);
     const auto chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_random);
     (this->*deeds[chosen].first)();
+}
+
+// A phone shows the interstitial that the game asks for, mostly while it is loading a scene.
+bool Monkey::hasAskedForAdvertisement()
+{
+    const std::vector<HostCall>& calls = m_player.events().host;
+    const bool asked = std::ranges::any_of(calls, [](const HostCall& call) {
+        return call.action == HostAction::ShowInterstitial || call.action == HostAction::ShowFullScreenAd;
+    });
+    m_player.forgetEvents();
+    return asked;
 }
 
 Vec2 Monkey::anywhere()

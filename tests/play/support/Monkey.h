@@ -27,6 +27,7 @@ public:
 
 private:
     void doSomething();
+    bool hasAskedForAdvertisement();
     void tapAnywhere();
     void tapSomethingOnShow();
     void drag();
