@@ -188,15 +188,16 @@ void Monkey::drag()
     const Vec2 to = anywhere();
     const int frames = 1 + upTo(40);
     note(fmt::format("drag {} {:.0f} {:.0f} to {:.0f} {:.0f} in {} frames", name, from.x, from.y, to.x, to.y, frames));
-    // Now and then the host covers the game in the middle of the stroke, or the child leaves it there.
-    const int interrupted = chance(0.05) ? upTo(frames) : -1;
-    const bool leaves = chance(0.5);
+    // Now and then the host covers the game in the middle of the stroke, the child leaves it there, or the other hand
+    // presses back.
+    const int interrupted = chance(0.06) ? upTo(frames) : -1;
+    const int interruption = upTo(2);
     m_player.down(0, from);
     for (int i = 1; i <= frames; ++i) {
-        if (i == interrupted && leaves)
+        if (i == interrupted && interruption == 0)
             return leaveAndReturn(); // the host cancels the touch
         if (i == interrupted)
-            startAdvertisement();
+            interruption == 1 ? startAdvertisement() : pressBack();
         m_player.move(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
     }
     m_player.up(0, to);
@@ -234,7 +235,11 @@ void Monkey::wait()
 
 void Monkey::leaveAndReturn()
 {
-    const double away = chance(0.6) ? between(0.2f, 5) : chance(0.75) ? between(5, 120) : between(120, 3600);
+    // Mostly a moment, sometimes long enough for a new session, and now and then until another day.
+    const double away = chance(0.6)   ? between(0.2f, 5)
+                        : chance(0.7) ? between(5, 120)
+                        : chance(0.9) ? between(120, 3600)
+                                      : between(86400, 3 * 86400);
     note(fmt::format("away for {:.1f} s", away));
     m_player.background();
     // The host may start or close an advertisement while the game is away.
