@@ -177,6 +177,11 @@ struct Cramp {
     bool afterADay; // or on a fresh install
 };
 
+void PrintTo(const Cramp& cramp, std::ostream* out)
+{
+    *out << cramp.name;
+}
+
 class CrampedDataFolder : public PlayTest, public testing::WithParamInterface<Cramp> {};
 
 TEST_P(CrampedDataFolder, LetsTheGamePlayOnAndDestroysNothing)
