@@ -13,7 +13,7 @@ namespace vellory {
 namespace {
 
 /// How often, in the time played, the monkey stops to see that the shop can be reached.
-constexpr double kCheckEverySeconds = 300;
+constexpr double kCheckEverySeconds = 120;
 
 std::vector<unsigned> seeds()
 {

@@ -81,14 +81,15 @@ bool Monkey::comeBackToShop()
         if (scene == GameNumber::Shop)
             return true;
         // On the title the back key ends the game, so there a dialog is closed by its button.
-        if (scene != GameNumber::Welcome)
+        const char* button = scene != GameNumber::Welcome      ? nullptr
+                             : Player::sees("close")           ? "close"
+                             : Player::sees("button/skip.png") ? "button/skip.png"
+                                                               : "play";
+        note(fmt::format("on the way back in scene {}: {}", static_cast<int>(scene), button ? button : "back"));
+        if (!button)
             m_player.key(Key::Back);
-        else if (Player::sees("close"))
-            m_player.tap("close");
-        else if (Player::sees("button/skip.png"))
-            m_player.tap("button/skip.png");
-        else if (Player::sees("play"))
-            m_player.tap("play");
+        else if (Player::sees(button))
+            m_player.tap(button);
         m_player.step(2);
     }
     return false;
