@@ -101,6 +101,14 @@ Files filesIn(const std::string& folder)
     return files;
 }
 
+std::vector<std::string> namesOf(const Files& files)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, contents] : files)
+        names.push_back(name);
+    return names;
+}
+
 /// Lays a file system that takes no more writes over a folder, with the folder's files on it, for this process and
 /// the games it launches. The disk is either mounted read-only or full to the last byte.
 class CrampedFolder {
@@ -126,6 +134,8 @@ public:
             bytes += contents.size();
         const std::string size = fmt::format("size={}k", bytes / 1024 + 1024);
         m_mounted = mount("tmpfs", m_path.c_str(), "tmpfs", 0, size.c_str()) == 0;
+        if (!m_mounted)
+            return;
         for (const auto& [name, contents] : files) {
             std::filesystem::create_directories(std::filesystem::path(m_path + name).parent_path());
             std::ofstream(m_path + name, std::ios::binary) << contents;
@@ -205,7 +215,9 @@ TEST_P(CrampedDataFolder, LetsTheGamePlayOnAndDestroysNothing)
     });
     Files after = filesIn(m_dataFolder.path());
     after.erase(CrampedFolder::kFiller);
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(namesOf(after), namesOf(before));
+    for (const auto& [name, contents] : before)
+        EXPECT_TRUE(after.contains(name) && after.at(name) == contents) << name << " has changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Disk, CrampedDataFolder,
