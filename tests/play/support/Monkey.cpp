@@ -17,44 +17,47 @@ constexpr int kMostWaysBack = 12;
 
 struct HostResult {
     int result;
-    int action;
+    HostEvent event;
     const char* text;
 };
 
-// What a phone's host may send at any time besides the advertisements: low memory, its own events, the sound handed
-// back, and answers to boxes and pickers that were never asked for.
-constexpr HostResult kHostResults[] = {
-    {15, 0, ""},
-    {0, 56, "qv5StarsRateClosedNotif,1"},
-    {0, 56, "offer,2"},
-    {0, 56, "no value"},
-    {0, 68, ""},
-    {0, 69, ""},
-    {0, 70, ""},
-    {0, 76, ""},
-    {0, 94, ""},
-    {0, 95, ""},
-    {1, 91, ""},
-    {0, 121, "1"},
-    {0, 122, "banner"},
-    {0, 141, ""},
-    {0, 142, ""},
-    {0, 6002, "Y"},
-    {0, 6002, "N"},
-    {0, 55, ""},
-    {0, 120, "2"},
-    {0, 3, ""},
-    {1, 3, ""},
-    {2, 27, ""},
-    {1, 30, "/nowhere/photo.png"},
-    {0, 45, ""},
-    {0, 47, ""},
-    {0, 90, ""},
-    {0, 7, ""},
-};
+/// The answer to a request of that kind, as the host gives it through the same entry as its events.
+constexpr HostEvent answerTo(HostAction request)
+{
+    return HostEvent{static_cast<int>(request)};
+}
 
-// Where the host says that a video, or an interstitial, starts and then closes.
-constexpr int kVideoStarted = 54, kVideoClosed = 55, kInterstitialStarted = 119, kInterstitialClosed = 120;
+// What a phone's host may send at any time besides the advertisements: low memory, its own events, the sound handed
+// back, advertisements that close or fail unasked, and answers to boxes and pickers that were never asked for.
+constexpr HostResult kHostResults[] = {
+    {kLowMemoryResult, HostEvent{0}, ""},
+    {0, HostEvent::CustomEvent, "qv5StarsRateClosedNotif,1"},
+    {0, HostEvent::CustomEvent, "offer,2"},
+    {0, HostEvent::CustomEvent, "no value"},
+    {0, HostEvent::MoreGameShown, ""},
+    {0, HostEvent::MoreGameClosed, ""},
+    {0, HostEvent::MoreGameSelected, ""},
+    {0, HostEvent::SoundReturned, ""},
+    {0, HostEvent::PauseSound, ""},
+    {0, HostEvent::ResumeSound, ""},
+    {1, HostEvent::OfferwallReward, ""},
+    {0, HostEvent::InterstitialFailed, "1"},
+    {0, HostEvent::BannerClicked, "banner"},
+    {0, HostEvent::FeedListShown, ""},
+    {0, HostEvent::FeedListHidden, ""},
+    {0, HostEvent::PermissionAnswered, "Y"},
+    {0, HostEvent::PermissionAnswered, "N"},
+    {0, HostEvent::VideoAdClosed, ""},
+    {0, HostEvent::InterstitialClosed, "2"},
+    {0, answerTo(HostAction::ShowMessageYesNo), ""},
+    {1, answerTo(HostAction::ShowMessageYesNo), ""},
+    {2, answerTo(HostAction::ShowMessage3Button), ""},
+    {1, answerTo(HostAction::PickPhoto), "/nowhere/photo.png"},
+    {0, answerTo(HostAction::StartRecording), ""},
+    {0, answerTo(HostAction::PlayRecording), ""},
+    {0, answerTo(HostAction::PlayVideo), ""},
+    {0, answerTo(HostAction::ShowMessage), ""},
+};
 
 Rect screen()
 {
@@ -73,7 +76,7 @@ void Monkey::storm(double seconds)
 bool Monkey::comeBackToShop()
 {
     note("come back to the shop");
-    if (m_advertisementEnd != 0)
+    if (m_advertisementEnd != HostEvent{})
         endAdvertisement();
     for (int attempt = 0; attempt < kMostWaysBack && !m_player.hasEnded(); ++attempt) {
         m_player.waitUntil("a scene to settle", [&] { return m_player.getScene() != 0 || m_player.hasEnded(); });
@@ -105,7 +108,7 @@ std::string Monkey::lastDeeds() const
 
 void Monkey::doSomething()
 {
-    if (m_advertisementEnd != 0) {
+    if (m_advertisementEnd != HostEvent{}) {
         // The advertisement covers the game, so the child's touches land on it and not in the game.
         switch (std::discrete_distribution<int>({4, 5, 1})(m_random)) {
         case 0: return endAdvertisement();
@@ -245,7 +248,7 @@ void Monkey::leaveAndReturn()
     m_player.background();
     // The host may start or close an advertisement while the game is away.
     if (chance(0.2))
-        m_advertisementEnd != 0 ? endAdvertisement() : startAdvertisement();
+        m_advertisementEnd != HostEvent{} ? endAdvertisement() : startAdvertisement();
     m_player.foreground(away);
     m_away += away;
     m_player.frame();
@@ -254,24 +257,25 @@ void Monkey::leaveAndReturn()
 void Monkey::startAdvertisement()
 {
     const bool video = chance(0.3);
-    m_advertisementEnd = video ? kVideoClosed : kInterstitialClosed;
+    m_advertisementEnd = video ? HostEvent::VideoAdClosed : HostEvent::InterstitialClosed;
     note(video ? "a video starts" : "an interstitial starts");
-    m_player.result(0, video ? kVideoStarted : kInterstitialStarted, "1");
+    m_player.result(0, static_cast<int>(video ? HostEvent::VideoAdStarted : HostEvent::InterstitialStarted), "1");
     m_player.frame();
 }
 
 void Monkey::endAdvertisement()
 {
     note("the advertisement closes");
-    m_player.result(0, std::exchange(m_advertisementEnd, 0), "1");
+    m_player.result(0, static_cast<int>(std::exchange(m_advertisementEnd, HostEvent{})), "1");
     m_player.frame();
 }
 
 void Monkey::sendHostResult()
 {
     const HostResult& sent = kHostResults[upTo(std::size(kHostResults) - 1)];
-    note(fmt::format("host result {} {} '{}'", sent.result, sent.action, sent.text));
-    m_player.result(sent.result, sent.action, sent.text);
+    const int action = static_cast<int>(sent.event);
+    note(fmt::format("host result {} {} '{}'", sent.result, action, sent.text));
+    m_player.result(sent.result, action, sent.text);
     m_player.frame();
 }
 

@@ -16,8 +16,8 @@ public:
     /// Taps, drags, pinches, presses back, leaves and comes back, and has the host start and end advertisements,
     /// until the game has been played that much longer or has ended itself (as the back key on the title does).
     void storm(double seconds);
-    /// Puts the fingers down, closes an advertisement and returns to the game, then uses only taps on what is plainly
-    /// there and back keys. False when the shop is not reached.
+    /// Closes the advertisement on show, if any, and then uses only back keys and taps on the title's plain buttons.
+    /// False when the shop is not reached.
     bool comeBackToShop();
 
     /// The game's time less the time spent away from it.
@@ -50,8 +50,8 @@ private:
 
     Player& m_player;
     std::mt19937 m_random;
-    /// The host's event that closes the advertisement on show; 0 when there is none.
-    int m_advertisementEnd = 0;
+    /// The host's event that closes the advertisement on show; none when there is none.
+    HostEvent m_advertisementEnd{};
     double m_away = 0;
     std::deque<std::string> m_deeds;
 };
