@@ -10,7 +10,6 @@ class ClippingNode : public Node {
 public:
     static ClippingNode* create(Node* stencil);
 
-
     /// Inverted, the stencil cuts a hole.
     void setInverted(bool inverted) { m_inverted = inverted; }
     /// Stencil pixels count where their alpha is above this. At 1, the default, whole rectangles count.
