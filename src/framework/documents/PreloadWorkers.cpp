@@ -41,10 +41,18 @@ void PreloadWorkers::add(std::unique_ptr<PreloadJob> job)
     m_taskAdded.notify_one();
 }
 
-std::unique_ptr<PreloadJob> PreloadWorkers::takeResult()
+std::unique_ptr<PreloadJob> PreloadWorkers::takeResult(std::uint64_t addedBefore)
 {
     const std::lock_guard lock(m_resultMutex);
-    return m_results.empty() ? nullptr : std::move(m_results.extract(m_results.begin()).mapped());
+    if (m_results.empty() || m_results.begin()->first >= addedBefore)
+        return nullptr;
+    return std::move(m_results.extract(m_results.begin()).mapped());
+}
+
+std::uint64_t PreloadWorkers::countAdded()
+{
+    const std::lock_guard lock(m_taskMutex);
+    return m_added;
 }
 
 void PreloadWorkers::waitUntilIdle()

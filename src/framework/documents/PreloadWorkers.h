@@ -30,8 +30,11 @@ public:
 
     /// A worker takes the job to its next stage.
     void add(std::unique_ptr<PreloadJob> job);
-    /// Of the jobs that have come back, the one that was added first; null when there is none.
-    std::unique_ptr<PreloadJob> takeResult();
+    /// Of the jobs that have come back, the one that was added first, if it is one of the first `addedBefore`; null
+    /// when there is none.
+    std::unique_ptr<PreloadJob> takeResult(std::uint64_t addedBefore = UINT64_MAX);
+    /// How many jobs have been added so far.
+    std::uint64_t countAdded();
     void waitUntilIdle();
     void clear();
 

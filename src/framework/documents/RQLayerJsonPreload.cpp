@@ -6,6 +6,8 @@
 #include "framework/documents/PreloadWorkers.h"
 #include "framework/utils/DebugLog.h"
 
+#include <utility>
+
 namespace vellory {
 namespace {
 
@@ -65,7 +67,10 @@ void RQLayerJsonPreload::queue(std::unique_ptr<PreloadJob> job)
 
 void RQLayerJsonPreload::pump()
 {
-    std::unique_ptr<PreloadJob> job = m_current ? nullptr : m_workers->takeResult();
+    // Only a job that was handed out before the last pump: whether a newer one is back yet depends on the workers'
+    // speed, and what a frame does must not.
+    const std::uint64_t handedOut = std::exchange(m_handedOutBeforePump, m_workers->countAdded());
+    std::unique_ptr<PreloadJob> job = m_current ? nullptr : m_workers->takeResult(handedOut);
     if (!job)
         return;
 

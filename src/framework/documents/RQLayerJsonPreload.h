@@ -7,6 +7,7 @@
 #include "engine/core/RefPtr.h"
 #include "framework/documents/PreloadInfo.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace vellory {
@@ -57,6 +58,7 @@ private:
     unsigned m_cancellations = 0;
     std::size_t m_picturesDone = 0;
     int m_taskCount = 0;
+    std::uint64_t m_handedOutBeforePump = 0;
 };
 
 } // namespace vellory

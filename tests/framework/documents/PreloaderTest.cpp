@@ -1,4 +1,5 @@
 #include "DocumentTest.h"
+#include "engine/actions/Actions.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
 #include "framework/documents/RQLayerJsonPreload.h"
@@ -100,6 +101,29 @@ TEST_F(Preloader, ManyJobsCompleteWhileTheMainThreadRunsFreely)
     }
     EXPECT_TRUE(allComplete());
     EXPECT_TRUE(isCached("19.png"));
+}
+
+// A run must take the same frames however fast the workers are: a job handed out during a frame goes on in the next one
+// at the earliest, even when its worker has finished it before that frame's pump.
+TEST_F(Preloader, AJobStartedDuringAFrameTakesAsManyFramesWhetherItsWorkerIsQuickOrSlow)
+{
+    writeDocument("a.json", sprite(writePicture("a.png", 4, 4)) + "," + nesting(writeDocument("b.json", "")));
+    const auto framesToComplete = [this](bool quickWorker) {
+        events.clear();
+        TextureCache::getInstance().removeAll();
+        scene().runAction(call([quickWorker] {
+            preloader().asyncPreload("a.json");
+            if (quickWorker)
+                preloader().waitUntilIdle();
+        }));
+        int frames = 0;
+        for (step(); !allComplete() && frames < 100; step())
+            ++frames;
+        return frames;
+    };
+    const int slow = framesToComplete(false);
+    EXPECT_EQ(framesToComplete(true), slow);
+    EXPECT_EQ(framesToComplete(false), slow);
 }
 
 TEST_F(Preloader, CancelledJobsNeverReportAndLaterOnesDo)
