@@ -35,8 +35,27 @@ Node* findTagged(std::string_view folder, int userTag)
 void ShopPlayer::enter()
 {
     m_player.jumpTo(GameNumber::Shop);
+    arrive();
+}
+
+void ShopPlayer::comeInFromTitle(bool hearStory, int skin)
+{
+    m_player.waitForScene(GameNumber::Welcome);
+    m_player.step(1);
+    m_player.tap("play");
+    m_player.waitFor("button/skip.png");
+    if (!hearStory) {
+        m_player.step(0.5);
+        m_player.tap("button/skip.png");
+    }
+    arrive(skin);
+}
+
+void ShopPlayer::arrive(int skin)
+{
+    m_player.waitForScene(GameNumber::Shop, 60);
     if (Player::sees("skip_text.png"))
-        chooseSkin(1);
+        chooseSkin(skin);
     m_player.step(0.5); // the controls make way for the banner
     m_player.waitUntil("the room to rest", [&] { return node("bg").getParent()->getNumberOfRunningActions() == 0; });
 }
