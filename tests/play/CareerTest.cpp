@@ -49,10 +49,11 @@ std::vector<const MainItems*> decorationsForSale()
     return pieces;
 }
 
-int decorationsOwned()
+/// Bought, or free to place now that the card game's skill saves its whole price.
+int decorationsAtHand()
 {
-    return static_cast<int>(std::ranges::count_if(
-        decorationsForSale(), [](const MainItems* piece) { return profile().isDecorationEarned(*piece); }));
+    return static_cast<int>(
+        std::ranges::count_if(decorationsForSale(), [](const MainItems* piece) { return priceToPay(*piece) == 0; }));
 }
 
 /// The stars that the decorations not yet bought still cost.
@@ -90,7 +91,7 @@ bool hasEveryCrown()
 
 bool hasWonEverything()
 {
-    return profile().isAllGiftReceived() && decorationsOwned() == static_cast<int>(decorationsForSale().size()) &&
+    return profile().isAllGiftReceived() && decorationsAtHand() == static_cast<int>(decorationsForSale().size()) &&
            hasEveryAchievement() && hasEveryCourseLevel() && hasEveryCrown();
 }
 
@@ -300,14 +301,14 @@ private:
         for (int number = 1; number <= MainItems::kCount; ++number) {
             const MainItems& piece = *MainItems::find(number);
             const int price = priceToPay(piece);
-            if (piece.price == 0 || profile().isDecorationEarned(piece) || price > profile().stars)
+            if (price == 0 || price > profile().stars)
                 continue;
             if (!std::exchange(open, true))
                 m_shop.setMenuOpen(true);
             const int stars = profile().stars;
             m_shop.chooseDecoration(number);
             EXPECT_TRUE(profile().isDecorationEarned(piece)) << piece.key;
-            EXPECT_EQ(profile().stars, stars - std::max(price, 1)) << piece.key;
+            EXPECT_EQ(profile().stars, stars - price) << piece.key;
             ++m_ledger.decorations;
         }
         if (open)
