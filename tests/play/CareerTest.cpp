@@ -461,14 +461,16 @@ private:
     bool m_leftInTheNight = false;
 };
 
-class Career : public PlayTest {
+class Career : public DevicePlayTest {
 protected:
     std::string ledgerPath() const { return m_ledgerFolder.path() + "ledger"; }
 
     TempFolder m_ledgerFolder;
 };
 
-TEST_F(Career, IsPlayedByTouchesFromAFreshInstallThroughRestartsToEveryPrize)
+VELLORY_ON_EVERY_DEVICE(Career);
+
+TEST_P(Career, IsPlayedByTouchesFromAFreshInstallThroughRestartsToEveryPrize)
 {
     const bool whole = playsWholeCareer();
     // Far more than it takes: a career that needs them has come to a dead end.
