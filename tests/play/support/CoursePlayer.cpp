@@ -84,6 +84,18 @@ void CoursePlayer::waitForAward()
     m_player.step(0.6);
 }
 
+void CoursePlayer::leaveAward()
+{
+    // The bar fills for up to two seconds, and a new level's medal then fades in over the buttons.
+    m_player.step(3);
+    if (Player::sees("medal_layer")) {
+        m_player.tap("medal_layer");
+        m_player.step(1.2);
+    }
+    m_player.tap("okbutton");
+    m_player.waitForScene(GameNumber::Shop);
+}
+
 int CoursePlayer::time()
 {
     return std::stoi(Player::textOf("time"));

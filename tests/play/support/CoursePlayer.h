@@ -23,6 +23,8 @@ public:
     /// Good moves until there have been `moves` or the game is over, and then nothing until the award dialog is open.
     void playRound(int moves);
     void waitForAward();
+    /// From the open award dialog, past the medal of a new level, back to the shop.
+    void leaveAward();
 
     static int time();
     static int score();

@@ -35,8 +35,27 @@ Node* findTagged(std::string_view folder, int userTag)
 void ShopPlayer::enter()
 {
     m_player.jumpTo(GameNumber::Shop);
+    arrive();
+}
+
+void ShopPlayer::comeInFromTitle(bool hearStory, int skin)
+{
+    m_player.waitForScene(GameNumber::Welcome);
+    m_player.step(1);
+    m_player.tap("play");
+    m_player.waitFor("button/skip.png");
+    if (!hearStory) {
+        m_player.step(0.5);
+        m_player.tap("button/skip.png");
+    }
+    arrive(skin);
+}
+
+void ShopPlayer::arrive(int skin)
+{
+    m_player.waitForScene(GameNumber::Shop, 60);
     if (Player::sees("skip_text.png"))
-        chooseSkin(1);
+        chooseSkin(skin);
     m_player.step(0.5); // the controls make way for the banner
     m_player.waitUntil("the room to rest", [&] { return node("bg").getParent()->getNumberOfRunningActions() == 0; });
 }
@@ -67,11 +86,15 @@ void ShopPlayer::dragWithoutFling(Vec2 from, Vec2 to)
 
 void ShopPlayer::scrollTo(std::string_view name)
 {
-    const Vec2 from = screen().center() + Vec2(0, 100);
+    // A drag that begins on a guest's idea bubble, or on anything else that takes the touch, leaves the room where it
+    // is: the player then tries elsewhere, and only when that fails everywhere is the room at its end.
+    constexpr float kHeights[] = {100, -250, 350, -450};
     const auto distance = [&] { return screen().midX() - worldBoxOf(node(name)).midX(); };
-    for (float before = 0; std::abs(distance()) > 60 && distance() != before;) {
-        before = distance();
+    for (std::size_t misses = 0; std::abs(distance()) > 60 && misses < std::size(kHeights);) {
+        const float before = distance();
+        const Vec2 from = screen().center() + Vec2(0, kHeights[misses]);
         dragWithoutFling(from, from + Vec2(std::clamp(before, -290.0f, 290.0f), 0));
+        misses = distance() == before ? misses + 1 : 0;
     }
 }
 

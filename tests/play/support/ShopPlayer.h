@@ -9,8 +9,12 @@ class ShopPlayer {
 public:
     explicit ShopPlayer(Player& player) : m_player(player) {}
 
-    /// Goes straight to the shop, picks a skin if it asks, and waits for the room to stand still.
+    /// Goes straight to the shop, and arrives there.
     void enter();
+    /// From the title through the story, or past it by its skip button, into the shop.
+    void comeInFromTitle(bool hearStory, int skin = 1);
+    /// Waits for the shop that is opening, picks a skin if it asks, and waits for the room to stand still.
+    void arrive(int skin = 1);
     void chooseSkin(int skin);
     /// A node of the shop's document, on show or not.
     Node& node(std::string_view name) const;
