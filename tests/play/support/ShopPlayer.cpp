@@ -138,6 +138,15 @@ void ShopPlayer::waitForMorning()
     m_player.step(3.6);
 }
 
+void ShopPlayer::openGift()
+{
+    m_player.tap("gift");
+    m_player.step(2.5);
+    m_player.look("shop-gift-opened");
+    m_player.tap(screen().center());
+    m_player.step(1.4);
+}
+
 void ShopPlayer::setMenuOpen(bool open)
 {
     if (Player::isOnScreen(Player::require("UI/menu.png")) == open)

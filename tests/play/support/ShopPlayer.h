@@ -31,6 +31,8 @@ public:
     bool waitForStars();
     void answerLetter(bool pinPhoto);
     void waitForMorning();
+    /// Opens the gift, which must be due, and taps the show away.
+    void openGift();
 
     void setMenuOpen(bool open);
     /// Scrolls the open menu to the icon of a decoration, counted from 1.
