@@ -1,6 +1,7 @@
 #include "engine/app/Window.h"
 
 #include "engine/app/Director.h"
+#include "engine/core/Memory.h"
 #include "engine/render/GL.h"
 #include "engine/render/GLName.h"
 
@@ -70,6 +71,8 @@ Size measure(SDL_Window* window, void (*query)(SDL_Window*, int*, int*))
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error)
 {
+    // Before the graphics library makes its first buffers.
+    Memory::returnLargeBuffersAtOnce();
     setHints(options.offscreen);
     auto window = std::make_unique<Window>();
     window->m_hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;

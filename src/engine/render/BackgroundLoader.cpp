@@ -5,8 +5,9 @@
 namespace vellory {
 
 namespace {
-constexpr int kThreads = 2;
-}
+// A scene's pictures are read side by side, and the main thread and the drawing keep cores of their own.
+constexpr int kThreads = 4;
+} // namespace
 
 BackgroundLoader::BackgroundLoader()
 {

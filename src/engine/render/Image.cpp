@@ -3,31 +3,48 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <utility>
 
 namespace vellory {
 
 namespace {
-
-std::uint8_t multiplied(unsigned channel, unsigned alpha)
-{
-    return (channel * alpha + 127) / 255;
-}
 
 std::uint8_t divided(unsigned channel, unsigned alpha)
 {
     return alpha == 0 ? 0 : std::min(255u, (channel * 255 + alpha / 2) / alpha);
 }
 
-template <auto convert>
-void convertTranslucentPixels(std::span<std::uint8_t> bytes)
+void unpremultiply(std::span<std::uint8_t> bytes)
 {
     for (std::size_t at = 0; at < bytes.size(); at += Image::kBytesPerPixel) {
         std::uint8_t* pixel = &bytes[at];
         if (const std::uint8_t alpha = pixel[3]; alpha != kOpaque) {
-            pixel[0] = convert(pixel[0], alpha);
-            pixel[1] = convert(pixel[1], alpha);
-            pixel[2] = convert(pixel[2], alpha);
+            pixel[0] = divided(pixel[0], alpha);
+            pixel[1] = divided(pixel[1], alpha);
+            pixel[2] = divided(pixel[2], alpha);
         }
+    }
+}
+
+// Two channels at a time, without branches, so that the compiler can work on many pixels at once; an opaque pixel
+// multiplies to itself. Each channel becomes channel * alpha / 255, rounded to nearest.
+void premultiply(std::span<std::uint8_t> bytes)
+{
+    constexpr std::uint32_t kLowBytes = 0x00ff00ff;
+    constexpr std::uint32_t kHalves = 0x00800080;
+    const auto times = [](std::uint32_t pair, std::uint32_t alpha) {
+        const std::uint32_t product = pair * alpha + kHalves;
+        return ((product + ((product >> 8) & kLowBytes)) >> 8) & kLowBytes;
+    };
+    for (std::size_t at = 0; at + Image::kBytesPerPixel <= bytes.size(); at += Image::kBytesPerPixel) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, &bytes[at], sizeof pixel);
+        const std::uint32_t alpha = pixel >> 24;
+        const std::uint32_t redAndBlue = times(pixel & kLowBytes, alpha);
+        const std::uint32_t green = times((pixel >> 8) & 0xff, alpha) << 8;
+        pixel = (alpha << 24) | green | redAndBlue;
+        std::memcpy(&bytes[at], &pixel, sizeof pixel);
     }
 }
 
@@ -39,6 +56,16 @@ Image::Image(int width, int height, AlphaMode mode)
       m_mode(mode),
       m_bytes(offsetOf(0, m_height))
 {
+}
+
+Image::Image(int width, int height, AlphaMode mode, std::vector<std::uint8_t> bytes)
+    : m_width(width), m_height(height), m_mode(mode), m_bytes(std::move(bytes))
+{
+    if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide || m_bytes.size() != offsetOf(0, height)) {
+        m_width = 0;
+        m_height = 0;
+        m_bytes.clear();
+    }
 }
 
 std::size_t Image::offsetOf(int x, int y) const
@@ -65,9 +92,16 @@ void Image::convertTo(AlphaMode mode)
     if (std::exchange(m_mode, mode) == mode)
         return;
     if (mode == AlphaMode::Premultiplied)
-        convertTranslucentPixels<multiplied>(m_bytes);
+        premultiply(m_bytes);
     else
-        convertTranslucentPixels<divided>(m_bytes);
+        unpremultiply(m_bytes);
+}
+
+std::vector<std::uint8_t> Image::releaseBytes()
+{
+    m_width = 0;
+    m_height = 0;
+    return std::exchange(m_bytes, {});
 }
 
 void Image::flipVertically()

@@ -26,6 +26,8 @@ public:
 
     /// A transparent picture. `mode` says how its pixels are going to be written.
     Image(int width, int height, AlphaMode mode = AlphaMode::Premultiplied);
+    /// A picture of these pixels, which must be `width * height * kBytesPerPixel` bytes; else an empty one.
+    Image(int width, int height, AlphaMode mode, std::vector<std::uint8_t> bytes);
 
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
@@ -41,6 +43,8 @@ public:
 
     /// Converts the pixels, rounding to nearest.
     void convertTo(AlphaMode mode);
+    /// Hands the pixels over and leaves an empty picture of no size behind.
+    std::vector<std::uint8_t> releaseBytes();
     void flipVertically();
 
     /// Writes the bytes as they are, atomically: JPEG for ".jpg" and ".jpeg", otherwise PNG.

@@ -67,9 +67,20 @@ Surface decodeSurface(std::string_view file)
     Surface surface = own(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
     if (!surface || surface->w > Image::kMaxSide || surface->h > Image::kMaxSide)
         return own(nullptr);
-    if (surface->format->format == SDL_PIXELFORMAT_RGBA32)
+    if (surface->format->format == SDL_PIXELFORMAT_RGBA32 || surface->format->format == SDL_PIXELFORMAT_RGB24)
         return surface;
     return own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+// Opaque rows gain their alpha here, which is quicker than the library's general conversion.
+void copyOpaqueRow(const std::uint8_t* from, int width, std::uint8_t* to)
+{
+    for (int x = 0; x < width; ++x, from += 3, to += Image::kBytesPerPixel) {
+        to[0] = from[0];
+        to[1] = from[1];
+        to[2] = from[2];
+        to[3] = kOpaque;
+    }
 }
 
 Stream streamInto(std::string& bytes)
@@ -110,10 +121,20 @@ RefPtr<Image> Image::decode(std::span<const std::uint8_t> file, AlphaMode mode)
     const Surface surface = decodeSurface({reinterpret_cast<const char*>(file.data()), file.size()});
     if (!surface)
         return nullptr;
-    auto image = makeRef<Image>(surface->w, surface->h, AlphaMode::Straight);
     const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+    if (surface->format->format == SDL_PIXELFORMAT_RGB24) {
+        // Without alpha a picture reads the same either way.
+        auto image = makeRef<Image>(surface->w, surface->h, mode);
+        for (int y = 0; y < surface->h; ++y)
+            copyOpaqueRow(pixels + y * surface->pitch, surface->w, &image->m_bytes[image->offsetOf(0, y)]);
+        return image;
+    }
+    std::vector<std::uint8_t> bytes;
+    const std::size_t rowBytes = static_cast<std::size_t>(surface->w) * kBytesPerPixel;
+    bytes.reserve(rowBytes * surface->h);
     for (int y = 0; y < surface->h; ++y)
-        std::copy_n(pixels + y * surface->pitch, surface->w * kBytesPerPixel, &image->m_bytes[image->offsetOf(0, y)]);
+        bytes.insert(bytes.end(), pixels + y * surface->pitch, pixels + y * surface->pitch + rowBytes);
+    auto image = makeRef<Image>(surface->w, surface->h, AlphaMode::Straight, std::move(bytes));
     image->convertTo(mode);
     return image;
 }

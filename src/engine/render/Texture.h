@@ -18,6 +18,8 @@ namespace vellory {
 class Texture : public Ref {
 public:
     explicit Texture(const Image& image, std::string name = {});
+    /// Takes the image's pixels over instead of copying them, and leaves it empty.
+    explicit Texture(Image&& image, std::string name = {});
     /// A transparent texture, to be filled by `update` or drawn into.
     Texture(int width, int height, AlphaMode mode = AlphaMode::Premultiplied);
     ~Texture() override;
@@ -52,7 +54,7 @@ private:
     AlphaMode m_mode;
     std::string m_name;
     Coverage m_coverage;
-    std::vector<std::uint32_t> m_waitingPixels;
+    std::vector<std::uint8_t> m_waitingPixels; // blue first
     GLName m_glName;
     bool m_smooth = true;
     bool m_filterChanged = true;

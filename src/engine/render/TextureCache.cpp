@@ -46,7 +46,7 @@ RefPtr<Texture> TextureCache::load(const std::string& path)
         const RefPtr<Image> image = Image::load(fullPath, s_loadMode);
         if (!image)
             return nullptr;
-        texture = makeRef<Texture>(*image, path);
+        texture = makeRef<Texture>(std::move(*image), path);
     }
     // Another thread may have read the same file meanwhile: the first one in stays.
     const std::lock_guard lock(m_mutex);

@@ -88,6 +88,27 @@ TEST_F(TextureCacheTest, SavedPicturesLoadAsTheyWereWritten)
     EXPECT_FALSE(image->saveToFile(writablePath() + "no/such/folder.png"));
 }
 
+TEST_F(TextureCacheTest, PremultiplyingRoundsEveryChannelAndAlphaToNearestAndBack)
+{
+    const auto byte = [](int value) { return static_cast<std::uint8_t>(value); };
+    const auto image = makeRef<Image>(256, 256, AlphaMode::Straight);
+    for (int channel = 0; channel < 256; ++channel)
+        for (int alpha = 0; alpha < 256; ++alpha)
+            image->setPixel(channel, alpha, {byte(channel), byte(255 - channel), byte(channel / 2), byte(alpha)});
+    image->convertTo(AlphaMode::Premultiplied);
+    const auto times = [&](int channel, int alpha) { return byte((channel * alpha + 127) / 255); };
+    for (int channel = 0; channel < 256; ++channel) {
+        for (int alpha = 0; alpha < 256; ++alpha) {
+            const Color4 expected{times(channel, alpha), times(255 - channel, alpha), times(channel / 2, alpha),
+                                  byte(alpha)};
+            ASSERT_EQ(image->getPixel(channel, alpha), expected) << channel << " at alpha " << alpha;
+        }
+    }
+    image->convertTo(AlphaMode::Straight);
+    EXPECT_EQ(image->getPixel(200, 255), (Color4{200, 55, 100, 255}));
+    EXPECT_EQ(image->getPixel(200, 0), (Color4{0, 0, 0, 0}));
+}
+
 TEST_F(TextureCacheTest, BackgroundLoadsAnswerOnceEachInOrderOnTheMainThread)
 {
     std::vector<std::string> answers;
