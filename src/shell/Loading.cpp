@@ -9,6 +9,7 @@
 #include "framework/utils/RQUtils.h"
 #include "framework/widgets/QVToolbar.h"
 #include "shell/Common.h"
+#include "shell/PBase.h"
 #include "shell/PLoader.h"
 #include "shell/Stores.h"
 
@@ -138,6 +139,7 @@ void Loading::loadNextSceneResources()
     EventDispatcher::getInstance().addCustomListener(RQLayerJsonPreload::kStartNotification, onStart, this);
     EventDispatcher::getInstance().addCustomListener(RQLayerJsonPreload::kCompleteNotification, onComplete, this);
 
+    PBase::preloadSnapshotPictures();
     preload();
     if (RQLayerJsonPreload::getInstance().getTaskCount() == 0)
         createAndShowNextScene();

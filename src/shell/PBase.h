@@ -63,6 +63,8 @@ public:
     void refreshAdBanner(float seconds);
     /// Shows that a list scrolls by running it back from its far end; with a key, only once in the process.
     static void showScrollMenuDemo(RQScrollLayer* list, float wait, const std::string& key = {});
+    /// Queues on the preloader what every scene builds with its snapshot layer.
+    static void preloadSnapshotPictures();
 
     /// Null until `initSceneJson`.
     RQLayerJson* getDocument() const { return m_document; }

@@ -1,5 +1,6 @@
 // Photographing a scene, and what the player can do with the picture.
 #include "content/tables/CommonTemplate.h"
+#include "framework/documents/RQLayerJsonPreload.h"
 #include "framework/utils/RQUtils.h"
 #include "framework/widgets/QVPopupMenu.h"
 #include "framework/widgets/QVSnapshotLayer.h"
@@ -15,6 +16,11 @@ namespace vellory {
 namespace {
 
 constexpr std::string_view kSocialAppId = "297031550436812";
+constexpr const char* kCloseButton = "button/snapshot/close.png";
+constexpr const char* kShareButton = "button/snapshot/facebook.png";
+constexpr const char* kMailButton = "button/snapshot/email.png";
+constexpr const char* kDeviceAlbumButton = "button/snapshot/photos.png";
+constexpr const char* kGameAlbumButton = "button/snapshot/album.png";
 
 void shareScreenshot()
 {
@@ -43,16 +49,23 @@ void PBase::initSnapshot()
         return;
     m_snapshotLayer =
         QVSnapshotLayer::create([this](Node* button, RQTouchEvent* event) { onSnapshotClick(button, event); });
-    m_snapshotLayer->addButton("button/snapshot/close.png", QVToolbar::kCloseButtonTag, 1);
-    addActionButton(*m_snapshotLayer, "button/snapshot/facebook.png", kShareTag, 0.8f);
-    addActionButton(*m_snapshotLayer, "button/snapshot/email.png", kEMailTag, 0.7f);
-    addActionButton(*m_snapshotLayer, "button/snapshot/photos.png", kDeviceAlbumTag, 0.7f);
+    m_snapshotLayer->addButton(kCloseButton, QVToolbar::kCloseButtonTag, 1);
+    addActionButton(*m_snapshotLayer, kShareButton, kShareTag, 0.8f);
+    addActionButton(*m_snapshotLayer, kMailButton, kEMailTag, 0.7f);
+    addActionButton(*m_snapshotLayer, kDeviceAlbumButton, kDeviceAlbumTag, 0.7f);
     addChild(m_snapshotLayer, kSnapshotZ);
 }
 
 void PBase::addGameAlbumButton()
 {
-    addActionButton(*m_snapshotLayer, "button/snapshot/album.png", kGameAlbumTag, 0.7f);
+    addActionButton(*m_snapshotLayer, kGameAlbumButton, kGameAlbumTag, 0.7f);
+}
+
+// The frame is one of the larger pictures of a scene: read on the main thread, it would stop the loading screen.
+void PBase::preloadSnapshotPictures()
+{
+    RQLayerJsonPreload::getInstance().asyncPreloadPictures({QVSnapshotLayer::kFramePicture, kCloseButton, kShareButton,
+                                                            kMailButton, kDeviceAlbumButton, kGameAlbumButton});
 }
 
 void PBase::showSnapshot()

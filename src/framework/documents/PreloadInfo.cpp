@@ -140,4 +140,12 @@ PreloadJsonResourceInfo PreloadJsonResourceInfo::ofSkeleton(const std::string& j
     return resources;
 }
 
+PreloadJsonResourceInfo PreloadJsonResourceInfo::ofPictures(const std::vector<std::string>& paths)
+{
+    Resources resources;
+    for (const std::string& path : paths)
+        addPicture(resources, path);
+    return resources;
+}
+
 } // namespace vellory

@@ -12,7 +12,7 @@ namespace vellory {
 struct PreloadInfo {
     using Callback = std::function<void(const std::string& path, void* userData)>;
 
-    /// A document, or the JSON file of a skeleton.
+    /// A document, or the JSON file of a skeleton; empty for a list of pictures.
     std::string path;
     /// Empty for a document.
     std::string atlasPath = {};
@@ -20,6 +20,8 @@ struct PreloadInfo {
     Callback callback = {};
     /// The documents that this one is nested in.
     std::set<std::string> enclosingDocuments = {};
+    /// The pictures of a job that names them itself.
+    std::vector<std::string> pictures = {};
 };
 
 struct PreloadJsonResourceInfo {
@@ -32,6 +34,7 @@ struct PreloadJsonResourceInfo {
     /// What a document of either generation names; nothing when it cannot be read. Safe on any thread.
     static PreloadJsonResourceInfo ofDocument(const std::string& path);
     static PreloadJsonResourceInfo ofSkeleton(const std::string& jsonPath, const std::string& atlasPath);
+    static PreloadJsonResourceInfo ofPictures(const std::vector<std::string>& paths);
 };
 
 } // namespace vellory

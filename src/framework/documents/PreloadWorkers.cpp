@@ -11,8 +11,12 @@ void advance(PreloadJob& job)
 {
     const PreloadInfo& task = job.task;
     if (job.stage == PreloadJob::Stage::Unlisted) {
-        job.resources = task.atlasPath.empty() ? PreloadJsonResourceInfo::ofDocument(task.path)
-                                               : PreloadJsonResourceInfo::ofSkeleton(task.path, task.atlasPath);
+        if (task.path.empty())
+            job.resources = PreloadJsonResourceInfo::ofPictures(task.pictures);
+        else if (task.atlasPath.empty())
+            job.resources = PreloadJsonResourceInfo::ofDocument(task.path);
+        else
+            job.resources = PreloadJsonResourceInfo::ofSkeleton(task.path, task.atlasPath);
         job.stage = PreloadJob::Stage::Listed;
         return;
     }

@@ -41,6 +41,11 @@ void RQLayerJsonPreload::asyncPreloadSpine(const std::string& jsonPath, const st
     start({jsonPath, atlasPath, userData, std::move(callback)});
 }
 
+void RQLayerJsonPreload::asyncPreloadPictures(std::vector<std::string> pictures, void* userData, Callback callback)
+{
+    start({.userData = userData, .callback = std::move(callback), .pictures = std::move(pictures)});
+}
+
 void RQLayerJsonPreload::waitUntilIdle()
 {
     m_workers->waitUntilIdle();

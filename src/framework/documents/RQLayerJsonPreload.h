@@ -34,6 +34,8 @@ public:
     void asyncPreload(const std::string& documentPath, void* userData = nullptr, Callback callback = {});
     void asyncPreloadSpine(const std::string& jsonPath, const std::string& atlasPath, void* userData = nullptr,
                            Callback callback = {});
+    /// For pictures that a scene names in its code rather than in a document. The callback's path is empty.
+    void asyncPreloadPictures(std::vector<std::string> pictures, void* userData = nullptr, Callback callback = {});
 
     /// The tasks whose results have not been taken yet. It can be 0 while pictures load: count the events instead.
     int getTaskCount() const { return m_taskCount; }

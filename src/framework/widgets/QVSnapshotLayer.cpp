@@ -43,7 +43,7 @@ QVSnapshotLayer* QVSnapshotLayer::create(TouchCallback onClick)
 
 bool QVSnapshotLayer::init(TouchCallback onClick)
 {
-    m_frame = Sprite::create("snapshotBg.png");
+    m_frame = Sprite::create(kFramePicture);
     if (!RQLayer::init() || !m_frame)
         return false;
     m_onButtonClick = std::move(onClick);

@@ -11,6 +11,9 @@ namespace vellory {
 class QVSnapshotLayer : public RQLayer {
 public:
     /// The callback hears of every button. Null when the frame's picture cannot be loaded.
+    /// The frame around a photo.
+    static constexpr const char* kFramePicture = "snapshotBg.png";
+
     static QVSnapshotLayer* create(TouchCallback onClick = {});
     bool init() override { return init({}); }
     bool init(TouchCallback onClick);

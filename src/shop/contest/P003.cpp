@@ -40,6 +40,7 @@ std::string pickTitle(_eThemeType theme)
 void P003::asyncLoadSceneResource()
 {
     RQLayerJsonPreload::getInstance().asyncPreload(kDocument);
+    Model::preloadSkeleton(Model::kDollSkeleton);
 }
 
 bool P003::init()

@@ -15,6 +15,7 @@
 #include "shell/Motions.h"
 #include "shell/PLoader.h"
 #include "shop/dressing/TalkDialogLayer.h"
+#include "shop/model/Model.h"
 
 #include <fmt/format.h>
 
@@ -36,9 +37,13 @@ void setWorldY(RQBase& node, float y)
 
 } // namespace
 
+// The skeletons would otherwise be read on the main thread while the scene is built, and stop the loading screen.
 void P002::asyncLoadSceneResource()
 {
     RQLayerJsonPreload::getInstance().asyncPreload(kDocument);
+    Model::preloadSkeleton(Model::kDollSkeleton);
+    if (const _ClientInfo* guest = UserInfo::getInstance()->getClientInfo(getModelName()))
+        Model::preloadSkeleton(guest->skeleton);
 }
 
 Node* P002::node(std::string_view name) const

@@ -111,7 +111,7 @@ void DecorationMenu::buildList()
 RQSprite* DecorationMenu::createIcon(int number)
 {
     const MainItems& piece = *MainItems::find(number);
-    RQSprite* icon = XNUtils::sprite(fmt::format("game/p001_main/scene_icon/{}.png", cells::item(piece.nodeName, 1)));
+    RQSprite* icon = XNUtils::sprite(iconPicture(piece));
     icon->setUserTag(static_cast<float>(number));
     icon->setPositionX(m_panel->getContentSize().width / 2);
     if (const int price = priceToPay(piece); price > 0)

@@ -1,6 +1,9 @@
 // What the decorations cost, and how they show in the room.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace vellory {
 
 struct MainItems;
@@ -14,5 +17,10 @@ int priceToPay(const MainItems& piece);
 void restoreDecoration(const RQLayerJson& room, const MainItems& piece);
 /// Puts an addition out or away, or gives a fixed piece this look, and remembers it. Returns the piece's main part.
 RQSprite& placeDecoration(const RQLayerJson& room, const MainItems& piece);
+
+/// The piece's picture in the decoration list.
+std::string iconPicture(const MainItems& piece);
+/// What the shop shows of its decorations as the player left them, with every piece's icon.
+std::vector<std::string> decorationPictures();
 
 } // namespace vellory

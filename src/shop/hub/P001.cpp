@@ -6,7 +6,6 @@
 #include "engine/files/Settings.h"
 #include "framework/documents/RQLayerJson.h"
 #include "framework/documents/RQLayerJsonPreload.h"
-#include "framework/skeleton/RQSkeletonDataCache.h"
 #include "framework/utils/RQUtils.h"
 #include "framework/widgets/QVPopupMenu.h"
 #include "framework/widgets/RQSprite.h"
@@ -17,6 +16,7 @@
 #include "shop/dialogs/P004.h"
 #include "shop/dialogs/P009.h"
 #include "shop/dialogs/P010.h"
+#include "shop/hub/Decorations.h"
 #include "shop/hub/Guides.h"
 #include "shop/hub/ShopMarks.h"
 #include "shop/hub/ShopStage.h"
@@ -58,9 +58,9 @@ void P001::asyncLoadSceneResource()
     // The achievements' dialog is built with the shop as the other two are.
     for (const char* document : {kDocument, P009::kDocument, P010::kDocument, P004::kDocument})
         RQLayerJsonPreload::getInstance().asyncPreload(document);
-    const std::string doll = Model::kDollSkeleton;
-    RQSkeletonDataCache::getInstance().addSkeletonDataAsync(doll + ".json", doll + ".atlas");
+    Model::preloadSkeleton(Model::kDollSkeleton);
     ShopPeople::preloadGuests();
+    RQLayerJsonPreload::getInstance().asyncPreloadPictures(decorationPictures());
 }
 
 bool P001::init()

@@ -4,7 +4,6 @@
 #include "content/tables/Clothes.h"
 #include "engine/actions/Actions.h"
 #include "framework/documents/RQLayerJson.h"
-#include "framework/skeleton/RQSkeletonDataCache.h"
 #include "framework/utils/RQUtils.h"
 #include "framework/widgets/RQSprite.h"
 #include "shell/Common.h"
@@ -36,8 +35,7 @@ void ShopPeople::preloadGuests()
 {
     for (const _ClientInfo& guest : UserInfo::getInstance()->clients)
         if (!guest.serviced)
-            RQSkeletonDataCache::getInstance().addSkeletonDataAsync(guest.skeleton + ".json",
-                                                                    guest.skeleton + ".atlas");
+            Model::preloadSkeleton(guest.skeleton);
 }
 
 void ShopPeople::initClients()

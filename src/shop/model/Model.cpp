@@ -6,6 +6,7 @@
 #include "content/tables/Rank.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/Plist.h"
+#include "framework/skeleton/RQSkeletonDataCache.h"
 
 #include <algorithm>
 
@@ -18,6 +19,11 @@ constexpr int kFirstDress = 8;
 constexpr int kFirstShoes = 7;
 
 } // namespace
+
+void Model::preloadSkeleton(const std::string& skeleton)
+{
+    RQSkeletonDataCache::getInstance().addSkeletonDataAsync(skeleton + ".json", skeleton + ".atlas");
+}
 
 Model* Model::createMaster(Node* placeholder, const std::string& name, bool loadSaved)
 {

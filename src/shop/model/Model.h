@@ -21,6 +21,9 @@ public:
     static constexpr const char* kOwnerSkinKey = "master_skin_color";
     static constexpr const char* kDollSkeleton = "game/skeleton/npc/model/model01";
 
+    /// Queues a skeleton, the doll's or a guest's (without ".json"), on the preloader for a scene that will show it.
+    static void preloadSkeleton(const std::string& skeleton);
+
     /// The doll, as the owner or as the guest with that pose.
     static Model* createMaster(Node* placeholder, const std::string& name, bool loadSaved);
     static Model* createGuest(Node* placeholder, const _ClientInfo& guest);

@@ -82,6 +82,24 @@ TEST_F(Preloader, ItsPicturesOutlastAPurgeUntilItLetsThemGo)
     EXPECT_FALSE(isCached("room.png"));
 }
 
+TEST_F(Preloader, APictureListLoadsThosePicturesThatExistAndReportsLikeADocument)
+{
+    std::string reported = "none";
+    preloader().asyncPreloadPictures({writePicture("icon.png", 4, 4), "absent.png", writePicture("frame.png", 8, 8)},
+                                     this, [&](const std::string& path, void*) {
+                                         reported = path;
+                                         EXPECT_TRUE(isCached("icon.png"));
+                                         EXPECT_TRUE(isCached("frame.png"));
+                                     });
+    ASSERT_TRUE(stepUntil([this] { return allComplete(); }));
+    EXPECT_EQ(events, "[]");
+    EXPECT_EQ(reported, "");
+    EXPECT_THAT(logLines(), IsEmpty()) << "a missing picture is left out, not loaded";
+
+    director().purgeCachedData();
+    EXPECT_TRUE(isCached("icon.png")) << "held until the preloader lets its pictures go";
+}
+
 TEST_F(Preloader, JobsCompleteWhateverIsWrongWithTheirFiles)
 {
     preloader().asyncPreload("absent.json");
