@@ -71,8 +71,8 @@ Size measure(SDL_Window* window, void (*query)(SDL_Window*, int*, int*))
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error)
 {
-    // Before the graphics library makes its first buffers.
-    Memory::returnLargeBuffersAtOnce();
+    // Before the graphics library starts its threads.
+    Memory::useOneHeapForAllThreads();
     setHints(options.offscreen);
     auto window = std::make_unique<Window>();
     window->m_hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;

@@ -8,19 +8,13 @@
 
 namespace vellory::Memory {
 
-namespace {
-constexpr int kLargeBufferBytes = 1 << 20;
-// The heap's own default, which it would otherwise raise along with the threshold above.
-constexpr int kTrimmedTopBytes = 128 << 10;
-} // namespace
-
-// Left alone, the heap raises its threshold for such buffers each time one is freed, and soon keeps them all: a
-// scene change could leave a hundred megabytes resident that nothing uses.
-void returnLargeBuffersAtOnce()
+// Pictures are read on workers and dropped on the main thread. With a heap of its own, each worker would keep the
+// largest set of picture buffers it ever held, and a scene change could leave a hundred megabytes resident that
+// nothing uses. The workers make few allocations, so sharing costs them nothing that shows.
+void useOneHeapForAllThreads()
 {
 #if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, kLargeBufferBytes);
-    mallopt(M_TRIM_THRESHOLD, kTrimmedTopBytes);
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

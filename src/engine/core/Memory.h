@@ -3,8 +3,7 @@
 
 namespace vellory::Memory {
 
-/// Buffers of a megabyte or more go back to the system as soon as they are freed, instead of staying in the heap for
-/// later use. Called once, before the first picture is read.
-void returnLargeBuffersAtOnce();
+/// Every thread takes its memory from one heap. Called once, before the first thread but the main one starts.
+void useOneHeapForAllThreads();
 
 } // namespace vellory::Memory
