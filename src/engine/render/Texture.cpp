@@ -35,6 +35,13 @@ std::vector<std::uint8_t> blueFirstPixels(const Image& image)
     return blueFirstPixels(std::vector(image.getBytes().begin(), image.getBytes().end()));
 }
 
+RefPtr<Image> copyOf(const Image& image)
+{
+    const AlphaMode mode = image.hasPremultipliedAlpha() ? AlphaMode::Premultiplied : AlphaMode::Straight;
+    return makeRef<Image>(image.getWidth(), image.getHeight(), mode,
+                          std::vector(image.getBytes().begin(), image.getBytes().end()));
+}
+
 /// Puts blue-first pixels into an order that this GL takes, and names it.
 GLenum prepareForUpload(std::span<std::uint8_t> pixels)
 {
@@ -47,16 +54,8 @@ GLenum prepareForUpload(std::span<std::uint8_t> pixels)
 
 } // namespace
 
-Texture::Texture(const Image& image, std::string name)
-    : m_width(image.getWidth()),
-      m_height(image.getHeight()),
-      m_mode(image.hasPremultipliedAlpha() ? AlphaMode::Premultiplied : AlphaMode::Straight),
-      m_name(std::move(name)),
-      m_coverage(Coverage::of(image)),
-      m_waitingPixels(blueFirstPixels(image))
-{
-    s_totalBytes += byteCount();
-}
+// The copy lives until the delegated constructor has taken its pixels.
+Texture::Texture(const Image& image, std::string name) : Texture(std::move(*copyOf(image)), std::move(name)) {}
 
 Texture::Texture(Image&& image, std::string name)
     : m_width(image.getWidth()),
