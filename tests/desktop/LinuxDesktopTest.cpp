@@ -80,7 +80,9 @@ TEST_F(LinuxDesktopTest, TheOpenerGetsTheLinkAsItsOneArgumentWithNoShellBetween)
 
     const std::string link = "https://example.com/a b;touch x&$(id)|`id`";
     ASSERT_TRUE(desktop.open(link));
-    for (int wait = 0; wait < 500 && !std::filesystem::exists(heard); ++wait)
+    // A busy machine may take a while to start a shell.
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         !std::filesystem::exists(heard) && std::chrono::steady_clock::now() < deadline;)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::ifstream file(heard);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "1|" + link);

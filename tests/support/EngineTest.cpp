@@ -155,9 +155,12 @@ void EngineTest::step(float seconds)
 
 bool EngineTest::stepUntil(const std::function<bool()>& condition, float seconds)
 {
-    for (int frame = framesIn(seconds); frame > 0 && !condition(); --frame)
+    for (int frame = framesIn(seconds); !condition(); --frame) {
+        if (frame == 0)
+            return false;
         step();
-    return condition();
+    }
+    return true;
 }
 
 void EngineTest::touchDown(Vec2 point, int finger)

@@ -27,12 +27,13 @@ using namespace std::chrono_literals;
 constexpr int kSamplesPerSecond = 44100 * 2;
 constexpr int kTonePeak = 16384;
 
+/// Asks once a millisecond, and answers as soon as the condition holds: a condition may change what it looks at.
 bool eventually(const std::function<bool()>& condition)
 {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (!condition() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(1ms);
-    return condition();
+    for (const auto deadline = std::chrono::steady_clock::now() + 30s; !condition(); std::this_thread::sleep_for(1ms))
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+    return true;
 }
 
 class MixerSoundDevice : public testing::Test {
