@@ -1,4 +1,5 @@
 #include "content/tables/Rank.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/ProgressTimer.h"
 #include "play/support/ContestPlayer.h"
@@ -146,6 +147,23 @@ TEST_F(Contest, ACarelessOutfitComesLateAndGetsASuggestion)
         EXPECT_GE(*places.begin(), 4);
         EXPECT_THAT(pictureOf(Player::require("try_icon")), HasSubstr("deposit_icon"));
         expectThreeDifferentPortraits();
+    });
+}
+
+TEST_F(Contest, AnItemLandsAndIsKeptEvenIfASnapshotIsTakenWhileItFlies)
+{
+    play([](Player& player) {
+        DressingPlayer dressing(player);
+        player.jumpTo(GameNumber::Contest);
+        ContestPlayer(player).acceptInvitation();
+        const Vec2 icon = dressing.reach("skirt", 3).getContentRectInWorld().center();
+        player.drag(icon, icon - Vec2(300, 0));
+        player.tap("camera.png");
+        player.step(1);
+        EXPECT_EQ(dressing.model().getItem("skirt"), 3);
+        const std::optional<DressState> saved = dress::read(FileUtils::getWritablePath() + "master_dress.plist", {});
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(dress::itemOf(*saved, "skirt"), 3);
     });
 }
 

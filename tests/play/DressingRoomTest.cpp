@@ -323,6 +323,25 @@ TEST_F(DressingRoom, AnItemStillFlyingWhenTheOutfitIsHandedInStaysOff)
     });
 }
 
+TEST_F(DressingRoom, AnItemLandsOnTheGuestEvenIfASnapshotIsTakenWhileItFlies)
+{
+    play([](Player& player) {
+        DressingPlayer room(player);
+        _ClientInfo& guest = guestWishingFor(_eThemeType::Live);
+        guest.pose = "client_sit";
+        room.enterWith(guest.pose);
+        room.skipTalk();
+        const Vec2 icon = middleOf(room.reach("skirt", 3));
+        player.drag(icon, icon - Vec2(300, 0));
+        player.tap("camera.png");
+        player.step(1);
+        EXPECT_EQ(room.model().getItem("skirt"), 3);
+        player.tap("close.png");
+        player.step(0.5);
+        EXPECT_EQ(room.model().getItem("skirt"), 3);
+    });
+}
+
 TEST_F(DressingRoom, StarsCannotBeTakenWithoutServingTheGuest)
 {
     play([](Player& player) {

@@ -213,11 +213,8 @@ void DressLayer::dropItem(RQSprite& icon, RQSprite& copy)
     if (glm::distance(copy.getPosition(), copy.getSavedPosition()) <= kDropDistance)
         return XNUtils::restoreNodeToSavedProperty(&copy, land, kFlightSeconds);
 
-    const auto putOn = [this, category = icon.getUserString(), item = icon.getTag()] {
-        // A drawer that has gone meanwhile means that the outfit has been handed in.
-        if (m_drawer->isVisible())
-            changeDressUp(category, item);
-    };
+    // She wears it when it lands, even if a snapshot has hidden the drawer meanwhile.
+    const auto putOn = [this, category = icon.getUserString(), item = icon.getTag()] { changeDressUp(category, item); };
     icon.setUserData({});
     copy.runAction(sequence(spawn(moveTo(kFlightSeconds, getWinSize().center()), fadeOut(kFlightSeconds)), call(putOn),
                             call(land)));

@@ -174,12 +174,16 @@ void P002::onSnapshotBefore()
 
 void P002::changeDressUp(const std::string& category, int item)
 {
+    // An item may still be flying to her when the outfit is handed in.
+    if (m_handedIn)
+        return;
     m_model->changeDressUp(category, item, false, true);
     refreshFinishState(category);
 }
 
 void P002::handIn()
 {
+    m_handedIn = true;
     if (isOwner()) {
         m_model->saveData();
         return leaveForShop();

@@ -54,6 +54,7 @@ private:
     void confirmResult();
     void saveGuestPhoto();
 
+    bool m_handedIn = false;
     std::optional<ScoreBar> m_scoreBar;
     ModalDialog* m_evaluateDialog = nullptr;
     int m_totalScore = 0;
