@@ -342,6 +342,31 @@ TEST_F(DressingRoom, AnItemLandsOnTheGuestEvenIfASnapshotIsTakenWhileItFlies)
     });
 }
 
+TEST_F(DressingRoom, TheFirstVisitsGuideComesBackAfterASnapshotUntilItIsTapped)
+{
+    play([](Player& player) {
+        DressingPlayer room(player);
+        room.enterWith(guestWishingFor(_eThemeType::Holiday).pose);
+        room.skipTalk();
+        ASSERT_TRUE(Player::sees("new102"));
+        const auto snapshot = [&] {
+            player.tap("camera.png");
+            player.step(1);
+            EXPECT_FALSE(Player::sees("new102"));
+            player.tap("close.png");
+            player.step(0.5);
+        };
+        snapshot();
+        EXPECT_TRUE(Player::sees("new102"));
+
+        player.tap(kDesignSize.center());
+        player.step(0.5);
+        ASSERT_FALSE(Player::sees("new102"));
+        snapshot();
+        EXPECT_FALSE(Player::sees("new102"));
+    });
+}
+
 TEST_F(DressingRoom, StarsCannotBeTakenWithoutServingTheGuest)
 {
     play([](Player& player) {

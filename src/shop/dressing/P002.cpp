@@ -133,12 +133,14 @@ void P002::showGuide()
     guide->setTouchSwallowsTouches(false);
     guide->setEnabled(false);
     guide->noClickMoveEffect();
-    guide->setOnClick([guide, guideNode] {
+    guide->setOnClick([this, guide, guideNode] {
+        m_guideWaiting = false;
         guideNode->setVisible(false);
         guide->runActionDelayRemoveSelf(0.2f);
     });
 
     guideNode->setVisible(true);
+    m_guideWaiting = true;
     guideNode->runAction(bob({0, 7}, 1.5f));
     guideNode->runAction(
         sequence(delay(0.3f), call([this] { finishTalk(); }), delay(2), call([guide] { guide->setEnabled(true); })));
@@ -170,6 +172,13 @@ void P002::onSnapshotBefore()
     DressLayer::onSnapshotBefore();
     if (Node* guide = node(kGuide))
         guide->setVisible(false);
+}
+
+void P002::onSnapshotClosed()
+{
+    DressLayer::onSnapshotClosed();
+    if (m_guideWaiting)
+        node(kGuide)->setVisible(true);
 }
 
 void P002::changeDressUp(const std::string& category, int item)

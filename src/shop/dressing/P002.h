@@ -22,6 +22,7 @@ public:
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void onSnapshotBefore() override;
+    void onSnapshotClosed() override;
     void changeDressUp(const std::string& category, int item) override;
 
 private:
@@ -54,6 +55,8 @@ private:
     void confirmResult();
     void saveGuestPhoto();
 
+    /// The first visit's guide shows until it is tapped, snapshots apart.
+    bool m_guideWaiting = false;
     bool m_handedIn = false;
     std::optional<ScoreBar> m_scoreBar;
     ModalDialog* m_evaluateDialog = nullptr;
