@@ -25,10 +25,10 @@ RQSprite* createSkillLine()
     return XNUtils::sprite("game/p002_dress/dress_result/line.png");
 }
 
-Label* createSkillLabel(int bonus, float shownSize)
+Label* createSkillLabel(int bonus, float size, const LabelStyle& style)
 {
-    Label* label = Label::createWithSystemFont("skill + " + std::to_string(bonus), "", shownSize);
-    styleLabel(label);
+    Label* label = Label::createWithSystemFont("skill + " + std::to_string(bonus), "", size);
+    styleLabel(label, style);
     label->setTextColor({236, 16, 123, 255});
     return label;
 }

@@ -65,10 +65,10 @@ void ScoreBar::showSkillMarker(Grade outfit, Grade total, int bonus)
     marker->setVisible(false);
     m_bar->getParent()->addChild(marker, m_bar->getLocalZOrder() + 1);
 
-    Label* label = createSkillLabel(bonus, 40 / marker->getScale());
+    // The script face is set at twice the size and shown at half scale; Chinese keeps its own face at that size.
+    Label* label = createSkillLabel(bonus, 40, {.chinese = times(1), .scale = isChinese() ? 1 : 0.5f});
     label->setAnchorPoint(Anchor::kRight);
     label->setPosition({-10, marker->getContentSize().height / 2});
-    label->enableOutline(withAlpha(kWhite), 10); // pink alone would sink into the dark stage
     if (isEnglish())
         label->enableShadow({234, 110, 20, 255}, {1, -1});
     marker->addChild(label);
