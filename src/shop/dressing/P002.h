@@ -25,6 +25,9 @@ public:
     void onSnapshotClosed() override;
     void changeDressUp(const std::string& category, int item) override;
 
+    /// The stars, the bar's height and the bar's climbing time that a score earns.
+    static Grade calculateStarAndPercent(int score) { return gradeFor(score); }
+
 private:
     bool isOwner() const { return m_modelName == Model::kOwnerName; }
     Node* node(std::string_view name) const;
@@ -52,6 +55,7 @@ private:
     void showEvaluation();
     void awardStar(int star);
     void offerConfirmButton();
+    static void repeatUpMoveNode(Node& node);
     void confirmResult();
     void saveGuestPhoto();
 

@@ -31,6 +31,7 @@ constexpr std::array<Vec2, 7> kSpotlightTour{
 constexpr const char* kCounterTimer = "rollScore";
 constexpr const char* kCounterSound = "P002:2004";
 constexpr float kCounterTick = 0.05f;
+constexpr int kMostCounterTicks = 1000;
 constexpr int kCounterRestTag = 1;
 constexpr int kDigitCount = 5;
 constexpr int kLargestShownScore = 99999;
@@ -104,7 +105,7 @@ void P002::calculateResult()
 {
     Common::sound.play("P001:1009");
     m_totalScore = getDressScore();
-    m_grade = gradeFor(m_totalScore);
+    m_grade = calculateStarAndPercent(m_totalScore);
     fillEvaluationCard();
 
     UserInfo& profile = *UserInfo::getInstance();
@@ -142,8 +143,10 @@ void P002::showResultMark()
     node("dress_result")->runAction(fadeIn(0.15f));
     m_model->setLocalZOrder(shade->getLocalZOrder() + 1);
 
+    // Nothing else of the room changes while she is judged: the item icons keep the states they had.
+    unscheduleAll();
     const int bonus = getExtraScore();
-    const Grade outfit = gradeFor(m_totalScore - bonus);
+    const Grade outfit = calculateStarAndPercent(m_totalScore - bonus);
     m_scoreBar->climb(outfit, m_grade, bonus);
     startCounter(static_cast<float>(m_totalScore) / m_grade.seconds());
     Common::sound.play("P002:2005");
@@ -151,7 +154,11 @@ void P002::showResultMark()
     // The counter rests with the bar, and then counts the skill's share.
     if (outfit.percent < m_grade.percent) {
         const float bonusPerSecond = std::trunc(static_cast<float>(bonus) / (m_grade.seconds() - outfit.seconds()));
-        runAction(sequence(delay(outfit.seconds()), call([this] { stopCounter(); }), delay(ScoreBar::kBonusPause),
+        runAction(sequence(delay(outfit.seconds()), call([this] {
+                               unscheduleAll();
+                               Common::sound.stop(kCounterSound);
+                           }),
+                           delay(ScoreBar::kBonusPause),
                            call([this, bonusPerSecond] { startCounter(bonusPerSecond); })),
                   kCounterRestTag);
     }
@@ -160,7 +167,7 @@ void P002::showResultMark()
 void P002::startCounter(float scorePerSecond)
 {
     m_rollStep = std::max(truncateToInt(scorePerSecond * kCounterTick), 1);
-    schedule(kCounterTimer, [this](float) { rollScore(); }, {kCounterTick});
+    schedule(kCounterTimer, [this](float) { rollScore(); }, {kCounterTick, kMostCounterTicks - 1});
     Common::sound.play(kCounterSound);
 }
 
@@ -227,8 +234,13 @@ void P002::offerConfirmButton()
     confirm->runAction(sequence(fadeIn(0.2f), call([confirm] {
                                     confirm->setEnabled(true);
                                     XNUtils::playParticle("particles/okicon.plist", confirm);
-                                    confirm->runAction(bob({0, 10}, 1.5f));
+                                    repeatUpMoveNode(*confirm);
                                 })));
+}
+
+void P002::repeatUpMoveNode(Node& node)
+{
+    node.runAction(bob({0, 10}, 1.5f));
 }
 
 void P002::confirmResult()
