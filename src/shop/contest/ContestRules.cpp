@@ -35,14 +35,14 @@ int drawPlace(int score)
     return kEntrants;
 }
 
-Scores drawScores(int ownerScore, int place)
+Scores drawScores(int ownerScore, int place, std::uint32_t seed)
 {
     Scores scores{};
     std::span rivals(scores.data(), kOwner);
     for (int rival = 0; rival < kOwner; ++rival)
         rivals[rival] = rival < place - 1 ? between(ownerScore + 1, kTopScore + 1)
                                           : between(std::min(kLowestRival, ownerScore - 1), ownerScore);
-    shuffleByClock(rivals);
+    shuffleByClock(rivals, seed);
     scores[kOwner] = ownerScore;
     return scores;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 namespace vellory::contest {
 
@@ -21,8 +22,8 @@ constexpr int starsFor(int place)
     return kEntrants - place;
 }
 
-/// Rivals' scores, in random order, that leave the owner at that place; the owner's own comes last.
-Scores drawScores(int ownerScore, int place);
+/// Rivals' scores, in an order that the seed shuffles, that leave the owner at that place; the owner's own comes last.
+Scores drawScores(int ownerScore, int place, std::uint32_t seed);
 
 /// What a bar shows after `dt` more seconds of the race: it spurts at random, and is full within five.
 int advanceScore(int shown, int finalScore, float dt);

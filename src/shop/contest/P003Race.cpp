@@ -4,6 +4,7 @@
 #include "content/tables/Rank.h"
 #include "content/tables/RankRemark.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Clock.h"
 #include "engine/render/RenderTexture.h"
 #include "framework/documents/RQLayerJson.h"
 #include "framework/widgets/QVModalDialog.h"
@@ -59,10 +60,12 @@ void P003::calculateGrade()
     if (m_place == 1)
         profile.achievementPlus1(kContestWins, false);
 
-    // She races without her skill bonus, which is added for all to see at the end.
-    Scores scores = drawScores(score, m_place);
+    // She races without her skill bonus, which is added for all to see at the end. The rivals and their names are
+    // dealt from one moment of the clock.
+    const std::uint32_t seed = Clock::seed();
+    Scores scores = drawScores(score, m_place, seed);
     scores[kOwner] -= getExtraScore();
-    m_board->start(scores);
+    m_board->start(scores, seed);
 
     writeRemark();
     Label* stars = getDocument()->getSubLabel("star_lbl");

@@ -51,16 +51,16 @@ RaceBoard::RaceBoard(const RQLayerJson& document)
     }
 }
 
-void RaceBoard::start(const Scores& finalScores)
+void RaceBoard::start(const Scores& finalScores, std::uint32_t seed)
 {
     m_finalScores = finalScores;
-    nameEntrants();
+    nameEntrants(seed);
 }
 
-void RaceBoard::nameEntrants()
+void RaceBoard::nameEntrants(std::uint32_t seed)
 {
     std::vector<std::string> names = cells::items(kRivalNames.textInAnyStore());
-    shuffleByClock(names);
+    shuffleByClock(names, seed);
     for (int rival = 0; rival < kOwner; ++rival)
         showName(*m_entrants[rival].name, names[rival]);
     showName(*m_entrants[kOwner].name, kOwnerName.textInAnyStore());

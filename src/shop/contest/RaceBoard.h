@@ -17,8 +17,8 @@ public:
     /// Takes over the document's bars and names.
     explicit RaceBoard(const RQLayerJson& document);
 
-    /// Names the entrants and gives them the scores that they race to.
-    void start(const contest::Scores& finalScores);
+    /// Names the entrants, in an order that the seed shuffles, and gives them the scores that they race to.
+    void start(const contest::Scores& finalScores, std::uint32_t seed);
     void advance(float dt);
     /// Puts every bar at its final score.
     void finish();
@@ -36,7 +36,7 @@ private:
         Vec2 name;
     };
 
-    void nameEntrants();
+    void nameEntrants(std::uint32_t seed);
     void show();
 
     std::array<Entrant, contest::kEntrants> m_entrants;

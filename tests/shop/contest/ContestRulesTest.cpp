@@ -24,7 +24,7 @@ TEST(ContestRules, TheRivalsLeaveTheOwnerAtHerPlaceWhateverHerScore)
 {
     for (const int score : {500, 1000, 1001, 38400, 99999, 100000})
         for (int place = 1; place <= kEntrants; ++place)
-            EXPECT_EQ(rowOf(drawScores(score, place), kOwner) + 1, place) << score;
+            EXPECT_EQ(rowOf(drawScores(score, place, 1), kOwner) + 1, place) << score;
 }
 
 TEST(ContestRules, TiesGoToTheEarlierEntrant)
