@@ -23,7 +23,7 @@ constexpr LabelStyle kConversation{.chinese = 52};
 constexpr LabelStyle kParting{.english = 72, .chinese = 52};
 
 // A label's number is its page's hundred, plus its place among the page's lines.
-constexpr int kFirstAdmiringLine = 301;
+constexpr int kFirstShopWindowLine = 301;
 constexpr int kFirstGreetingLine = 303;
 constexpr int kFirstInvitingLine = 306;
 
@@ -61,11 +61,25 @@ Node* Story::tell(int page, Action* then) const
 // The view drifts across her room while she tells what she loves.
 Action* Story::bedroomPage() const
 {
+    prepareShopWindowLines();
     const Welcome& row = *Welcome::find(1);
     const float seconds = secondsOf(row);
     return sequence(fadeLinesIn(101, m_chinese ? 2 : 3, 0.15f, seconds / 3, kNarration), delay(0.15f),
                     cue(node("s01"), moveBy(seconds - 0.2f, {160, 0})), playSound(row.voice), delay(seconds + 0.5f),
                     darken());
+}
+
+// The last page's lines wait, unseen, from the first page on; each is lettered again as it comes in.
+void Story::prepareShopWindowLines() const
+{
+    const int count = m_chinese ? 8 : 11;
+    for (int number = kFirstShopWindowLine; number < kFirstShopWindowLine + count; ++number) {
+        Label* text = label(number);
+        text->setScale(0.5f);
+        text->setSystemFontSize(text->getSystemFontSize() * 2);
+        text->setVisible(true);
+        text->setOpacity(0);
+    }
 }
 
 // The view sinks from the night sky to the girl who is wishing on it.
@@ -97,7 +111,7 @@ Action* Story::admireWindow() const
     for (const int i : {0, 1}) {
         const float wait = static_cast<float>(i) * seconds / 2;
         steps.push_back(cue(
-            line(kFirstAdmiringLine + i, kConversation),
+            line(kFirstShopWindowLine + i, kConversation),
             sequence(delay(wait), fadeIn(kLineFadeSeconds), delay(seconds - wait - 0.2f), fadeOut(kLineFadeSeconds))));
     }
     return sequence(sequence(steps), delay(seconds + 0.2f));

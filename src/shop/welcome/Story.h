@@ -24,6 +24,7 @@ public:
 
 private:
     Action* bedroomPage() const;
+    void prepareShopWindowLines() const;
     Action* wishPage() const;
     Action* shopWindowPage() const;
     Action* admireWindow() const;
