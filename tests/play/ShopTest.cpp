@@ -329,6 +329,23 @@ TEST_P(ShopOnDevice, TheRoomScrollsToBothItsEdgesAndNoFurther)
     });
 }
 
+TEST_F(Shop, TheNextVisitOpensWhereThePlayerLeftTheRoomNotWhereTheNightSlidIt)
+{
+    play([](Player& player) {
+        ShopPlayer shop(player);
+        shop.enter();
+        shop.scrollTo("trophy_bg");
+        const float left = worldBoxOf(shop.node("bg")).minX();
+        for (int guest = 0; guest < 3; ++guest)
+            comeHomeWith(player, 1, nullptr);
+        shop.waitForMorning();
+        ASSERT_GT(std::abs(worldBoxOf(shop.node("bg")).minX() - left), 100) << "the night took the room elsewhere";
+
+        shop.enter();
+        EXPECT_NEAR(worldBoxOf(shop.node("bg")).minX(), left, 0.5);
+    });
+}
+
 TEST_F(Shop, OnlyASavedLetterReplacesThePinnedPhoto)
 {
     play([](Player& player) {

@@ -86,8 +86,9 @@ void RoomScroll::moveScrollBg(float dx, float seconds)
 
 void RoomScroll::scrollBg(float seconds, float distance, std::function<void()> done)
 {
+    // Where a slide heads is not where the player left the room, all the more when a tap cuts it short: only the
+    // scroll steps are remembered.
     stop();
-    s_rememberedDistance = distance;
     RQLayerJson& room = *m_scene.getDocument();
     room.runAction(
         sequence(moveTo(seconds, room.getSavedPosition() - Vec2(distance, 0)), done ? call(std::move(done)) : nullptr));

@@ -21,7 +21,7 @@ public:
     void placeForOpening(bool onPhotoWall, bool atRightEnd);
 
     void moveScrollBg(float dx, float seconds = 0);
-    /// Glides until the screen starts `distance` into the room.
+    /// Glides until the screen starts `distance` into the room, without remembering where it goes.
     void scrollBg(float seconds = 5, float distance = 0, std::function<void()> done = {});
 
 private:
