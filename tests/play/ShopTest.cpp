@@ -253,6 +253,7 @@ TEST_P(ShopOnDevice, AKeptPhotoIsMarkedUntilItHasBeenSeenInTheAlbum)
         player.step(1.5);
         player.look("shop-album");
         expectOnScreen({"photo_album"});
+        EXPECT_FALSE(Player::sees("UI/put_away.png")) << "the page has no close button of its own";
         expectControlsOnScreen();
 
         player.tap("icon_album_photo_1.png");

@@ -8,6 +8,7 @@
 #include "framework/widgets/RQSprite.h"
 #include "shell/Common.h"
 #include "shell/GameAlbum.h"
+#include "shell/XNUtils.h"
 #include "shop/hub/ShopStage.h"
 
 #include <fmt/core.h>
@@ -33,11 +34,13 @@ bool AlbumDialog::isShowing() const
 
 void AlbumDialog::build()
 {
-    RQLayerJson& room = *m_scene.getDocument();
-    room.setSubNodeOnClick("album_close", [this] { m_dialog->close(); });
-    room.getSubNode("album_close")->setTag(QVToolbar::kCloseButtonTag);
+    RQSprite* page = m_scene.getDocument()->getSubSprite("photo_album");
+    // The page shows no close button: the back key and a tap beside the page press this unseen one.
+    RQSprite* close = XNUtils::sprite("game/P009_role/close.png");
+    close->setOpacity(0);
+    close->setOnClick([this] { m_dialog->close(); });
+    page->addChild(close, 0, QVToolbar::kCloseButtonTag);
 
-    RQSprite* page = room.getSubSprite("photo_album");
     page->setPosition(m_scene.getWinSize().center());
     m_dialog = QVModalDialog::create(page, false);
     m_dialog->setClickOutsideClose(true);
