@@ -118,15 +118,21 @@ TEST_P(ShopDialogsOnDevice, AClaimGivesThatLevelsRewardOnceAndForGood)
         player.tap("getbutton02");
         player.step(1.2);
         player.look("achievements-reward");
-        EXPECT_TRUE(Player::isOnScreen(Player::require("reward_plate.png")));
+        // The reward stands alone in the middle of the window, at its own size.
+        const Node& reward = Player::require("shoushi_icon01.png");
+        const Rect box = worldBoxOf(reward);
+        const Size window = Director::getInstance().getWinSize();
+        EXPECT_NEAR(box.midX(), window.width / 2, 0.5);
+        EXPECT_NEAR(box.midY(), window.height / 2, 0.5);
+        EXPECT_NEAR(box.size.width, reward.getContentSize().width, 0.5);
         EXPECT_TRUE(player.heard("sound/P004_4002.mp3"));
         // Too early to put the reward away, and nothing under it is within reach.
         player.tap("getbutton01");
         player.step(1.4);
         EXPECT_EQ(profile().getAchieventData(kFiveStarGuests)->level, 6);
-        dialogs.tapAndSettle("reward_plate.png");
+        dialogs.tapAndSettle("shoushi_icon01.png");
 
-        EXPECT_FALSE(Player::sees("reward_plate.png"));
+        EXPECT_FALSE(Player::sees("button/light.png"));
         EXPECT_THAT(Player::textOf("condition_text02"), HasSubstr("9"));
         EXPECT_EQ(Player::textOf("accomplish_text02"), "0/9");
         EXPECT_THAT(pictureNamed("reward_shoushi"), EndsWith("shoushi_icon02.png"));

@@ -15,15 +15,6 @@ namespace {
 constexpr float kBusy = 1;
 constexpr float kWaitingForTap = 0;
 
-RQSprite* addCentred(Node& curtain, const std::string& picture, float scale)
-{
-    RQSprite* sprite = XNUtils::sprite(picture);
-    sprite->setPosition(shop::windowRect().at(Anchor::kCenter));
-    sprite->setScale(scale);
-    curtain.addChild(sprite);
-    return sprite;
-}
-
 } // namespace
 
 void showReward(Node& parent, const std::string& picture, const std::function<void()>& done)
@@ -33,8 +24,9 @@ void showReward(Node& parent, const std::string& picture, const std::function<vo
     LayerColor* shade = LayerColor::create(withAlpha(kBlack, 0));
     curtain->addChild(shade);
     RQSprite* light = shop::addLight(*curtain);
-    addCentred(*curtain, "game/P004_achievement/reward_plate.png", 1);
-    RQSprite* reward = addCentred(*curtain, picture, 1.4f);
+    RQSprite* reward = XNUtils::sprite(picture);
+    reward->setPosition(shop::windowRect().at(Anchor::kCenter));
+    curtain->addChild(reward);
 
     const auto celebrate = [=] {
         shade->runAction(fadeTo(0.5f, 100));

@@ -27,7 +27,7 @@ public:
     {
         m_player.tap(fmt::format("getbutton{:02}", achievement));
         m_player.step(2.6);
-        tapAndSettle("reward_plate.png");
+        tapAndSettle("button/light.png");
     }
 
     /// Puts an earned title's crown on, or takes it off.
