@@ -187,7 +187,9 @@ void PBase::initAdsBanner()
     m_banner = AdBanner::create(m_topOverlay, m_bottomOverlay);
     addChild(m_banner, kBannerZ);
     refreshAdBanner(0);
-    runActionRepeatForever(kBannerCheckSeconds, [this] { refreshAdBanner(kBannerCheckSeconds); });
+    runAction(
+        repeatForever(sequence(delay(kBannerCheckSeconds), call([this] { refreshAdBanner(kBannerCheckSeconds); }))),
+        kBannerCheckTag);
 }
 
 void PBase::refreshAdBanner(float seconds)

@@ -8,6 +8,7 @@
 #include "play/support/DressingPlayer.h"
 #include "play/support/PlayTest.h"
 #include "play/support/ShopPlayer.h"
+#include "shell/Common.h"
 #include "shell/PBase.h"
 #include "shell/Stores.h"
 #include "shop/dressing/DressLayer.h"
@@ -188,6 +189,17 @@ TEST_P(ShopOnDevice, DecorationsAreBoughtRefusedSwappedAndKept)
         player.tap("confirm_icon.png");
         player.step(1);
         EXPECT_FALSE(Player::isOnScreen(Player::require("UI/menu.png")));
+
+        // The refusal called off what the shop had under way, but the controls still make way for the banner.
+        const RQLayer& bottom = *player.getSceneRoot()->getBottomOverlay();
+        const float raised = bottom.getSavedPosition().y + Common::getAdsSize().height + 10;
+        EXPECT_FLOAT_EQ(bottom.getPosition().y, raised);
+        player.tap("role_head");
+        player.step(1);
+        EXPECT_FLOAT_EQ(bottom.getPosition().y, bottom.getSavedPosition().y);
+        player.tap("close");
+        player.step(1);
+        EXPECT_FLOAT_EQ(bottom.getPosition().y, raised);
     });
     play([](Player& player) {
         ShopPlayer shop(player);
