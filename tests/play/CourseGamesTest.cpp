@@ -1,9 +1,12 @@
 // The four course games, played with real touches.
 #include "content/profile/UserInfo.h"
 #include "engine/app/Director.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/ProgressTimer.h"
+#include "framework/documents/RQLayerJson.h"
 #include "minigames/quiz/P005.h"
 #include "minigames/tiles/Block.h"
+#include "minigames/tiles/P008.h"
 #include "play/support/CoursePlayer.h"
 #include "play/support/PlayTest.h"
 #include "play/support/ShopPlayer.h"
@@ -430,6 +433,63 @@ TEST_F(CourseGames, AWrongAnswerCostsTwoSecondsAndTheLastEndsTheQuiz)
             pupil.waitForAward();
         });
     }
+}
+
+TEST_F(CourseGames, TheQuizTipsSparkleOnTheRightPictureItself)
+{
+    play([](Player& player) {
+        player.jumpTo(GameNumber::Quiz);
+        Node* target = nullptr;
+        for (int number = 1; number <= P005::kOptionCount; ++number) {
+            Node& option = Player::require(fmt::format("answer{:02}", number));
+            if (!RQBase::convertToRQBase(&option)->isEnabled())
+                target = &option;
+        }
+        ASSERT_TRUE(target) << "the right picture is the finger's";
+
+        player.waitUntil(
+            "the finger's click", [] { return Player::findOfClass<ParticleSystem>() != nullptr; }, 5);
+        const ParticleSystem& sparkle = *Player::findOfClass<ParticleSystem>();
+        EXPECT_EQ(sparkle.getParent(), target->getParent());
+        EXPECT_LT(glm::distance(sparkle.getPosition(), target->getPosition() + target->getContentSize().center()),
+                  0.01f);
+    });
+}
+
+TEST_F(CourseGames, AQuizPauseHidesTheQuestionBeingAskedAndResumeShowsItAgain)
+{
+    play([](Player& player) {
+        CoursePlayer pupil = startPlaying(player, GameNumber::Quiz);
+        RQLayerJson& document = *Player::findOfClass<P005>()->getDocument();
+        Node& frame = *document.getSubNode("frame");
+        Node& first = *document.getSubNode("answer_layer");
+        Node& second = *document.getSubNode("answer_layer_next");
+        const auto expectShown = [&](bool shownFrame, bool shownFirst, bool shownSecond) {
+            EXPECT_EQ(frame.isVisible(), shownFrame);
+            EXPECT_EQ(first.isVisible(), shownFirst);
+            EXPECT_EQ(second.isVisible(), shownSecond);
+        };
+
+        player.tap("pause_icon");
+        player.step(0.6);
+        expectShown(false, false, true);
+        resume(player);
+        expectShown(true, true, true);
+
+        // Until the next question has slid in, the one answered is still the one being asked.
+        pupil.answer(true);
+        player.step(0.7);
+        leaveAndReturn(player);
+        expectShown(false, false, true);
+        player.step(2);
+        resume(player);
+        expectShown(true, true, true);
+
+        player.step(0.7);
+        pupil.scoreOnce();
+        pupil.scoreOnce();
+        EXPECT_EQ(pupil.score(), 3);
+    });
 }
 
 TEST_F(CourseGames, BombsTakeTimeAndAlarmClocksGiveIt)

@@ -89,13 +89,13 @@ bool P005::init()
                 m_frame.setRunning();
                 m_frame.startCountdown();
             },
-        .pause = [this] { setQuestionsVisible(false); },
+        .pause = [this] { pauseQuestion(); },
         .resume =
             [this] {
-                setQuestionsVisible(true);
+                resumeQuestion();
                 m_frame.startCountdown();
             },
-        .stop = [this] { setQuestionsVisible(false); },
+        .stop = [this] { hideQuestions(); },
     };
     if (!PBase::init() || !m_frame.init(hooks))
         return false;
@@ -179,17 +179,30 @@ void P005::showFingerTips()
         mark->setVisible(false);
         mark->runAction(sequence(delay(0.5f), show(), delay(0.5f), removeSelf()));
     };
+    // The click lands on the picture's own layer, beside the picture.
+    const auto click = [this] {
+        const Vec2 spot = m_fingerTarget->getPosition() + m_fingerTarget->getContentSize().center();
+        XNUtils::playParticle("particles/fingerclick.plist", m_fingerTarget->getParent(), spot);
+    };
     TipsScreen& tips = m_frame.getTips();
-    tips.demonstrateForever(sequence(tips.press(*m_fingerTarget, 0.8f), tips.ripple(), call(tickIt)));
+    tips.demonstrateForever(sequence(tips.press(*m_fingerTarget, 0.8f), call(click), call(tickIt)));
 }
 
 // The sheets
 
 void P005::initAnswer()
 {
-    m_sheets = {initSheet(""), initSheet("_next")};
+    m_sheets[0] = initSheet("");
+    initAnswerNext();
     refillQuestions();
+    setVecAnswers();
+    setCurrentAnswerLayer();
     updateAnswer(getCurrentQuestion());
+}
+
+void P005::initAnswerNext()
+{
+    m_sheets[1] = initSheet("_next");
 }
 
 P005::Sheet P005::initSheet(const std::string& suffix)
@@ -215,16 +228,28 @@ void P005::refillQuestions()
     shuffleByClock(m_questionIds);
 }
 
+void P005::setVecAnswers()
+{
+    const Sheet& sheet = m_sheets[m_sheetFlag ? 1 : 0];
+    m_questionLabel = sheet.question;
+    m_vecAnswers = sheet.options;
+}
+
+void P005::setCurrentAnswerLayer()
+{
+    m_currentAnswerLayer = m_sheets[m_sheetFlag ? 1 : 0].layer;
+    m_otherAnswerLayer = m_sheets[m_sheetFlag ? 0 : 1].layer;
+}
+
 void P005::updateAnswer(int id)
 {
-    const Sheet& sheet = m_sheets[m_current];
     if (const std::string topic = readTopic(id); !topic.empty())
-        sheet.question->setString(topic);
+        m_questionLabel->setString(topic);
 
     const std::vector<std::string> pictures = readAnswerOptions(id);
-    Node& plates = emptyPlatesOf(*sheet.options.front()->getParent());
-    for (std::size_t i = 0; i < sheet.options.size(); ++i) {
-        RQSprite& option = *sheet.options[i];
+    Node& plates = emptyPlatesOf(*m_vecAnswers.front()->getParent());
+    for (std::size_t i = 0; i < m_vecAnswers.size(); ++i) {
+        RQSprite& option = *m_vecAnswers[i];
         option.removeAllChildren();
         option.setScale(1);
         replaceSpritePic(&option, pictures[i]);
@@ -241,12 +266,29 @@ void P005::replaceSpritePic(RQSprite* sprite, const std::string& picture)
     TextureCache::getInstance().removeUnused();
 }
 
-// Both sheets, since a pause may begin on one and end on the other.
-void P005::setQuestionsVisible(bool visible)
+// The question being asked is hidden, so that a pause gives no time to think it over. A question that slides in
+// meanwhile stays on show.
+void P005::pauseQuestion()
 {
-    getDocument()->getSubNode("frame")->setVisible(visible);
+    getDocument()->getSubNode("frame")->setVisible(false);
+    m_pausedAnswerLayer = m_currentAnswerLayer;
+    m_pausedAnswerLayer->setVisible(false);
+}
+
+// The sheet that the pause hid comes back even when a slide has ended meanwhile, or the next question would slide in
+// unseen.
+void P005::resumeQuestion()
+{
+    getDocument()->getSubNode("frame")->setVisible(true);
+    if (m_pausedAnswerLayer)
+        std::exchange(m_pausedAnswerLayer, nullptr)->setVisible(true);
+}
+
+void P005::hideQuestions()
+{
+    getDocument()->getSubNode("frame")->setVisible(false);
     for (const Sheet& sheet : m_sheets)
-        sheet.layer->setVisible(visible);
+        sheet.layer->setVisible(false);
 }
 
 // Playing
@@ -279,23 +321,25 @@ void P005::loseTime()
     const int left = m_frame.getTime() - CourseFrame::kTimeStep;
     m_frame.setTime(left);
     // The second sheet leaves the ending to the next tick.
-    if (left < 0 && m_current == 0)
+    if (left < 0 && !m_sheetFlag)
         m_frame.updateTime();
 }
 
 void P005::nextQuestion()
 {
     getDocument()->setEnabled(false, true);
-    RQLayer* answered = m_sheets[m_current].layer;
-    m_current = 1 - m_current;
+    m_sheetFlag = !m_sheetFlag;
+    setVecAnswers();
     updateAnswer(getCurrentQuestion());
     Common::sound.play("P005:5003");
 
     const Vec2 onShow = m_sheets[0].layer->getSavedPosition();
     const Vec2 waiting = m_sheets[1].layer->getSavedPosition();
-    answered->runAction(sequence(moveBy(1, onShow - waiting), place(waiting)));
-    m_sheets[m_current].layer->runAction(
-        sequence(moveTo(1, onShow), call([this] { getDocument()->setEnabled(!m_frame.hasEnded(), true); })));
+    m_currentAnswerLayer->runAction(sequence(moveBy(1, onShow - waiting), place(waiting)));
+    m_otherAnswerLayer->runAction(sequence(moveTo(1, onShow), call([this] {
+                                               setCurrentAnswerLayer();
+                                               getDocument()->setEnabled(!m_frame.hasEnded(), true);
+                                           })));
 }
 
 } // namespace vellory

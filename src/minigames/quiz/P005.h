@@ -41,8 +41,13 @@ private:
     void showFingerTips();
 
     void initAnswer();
+    void initAnswerNext();
     Sheet initSheet(const std::string& suffix);
     void refillQuestions();
+    /// Takes the question label and the options of the sheet that the flag names.
+    void setVecAnswers();
+    /// The sheet that the flag names becomes the one being asked, once it is on show.
+    void setCurrentAnswerLayer();
     void updateAnswer(int id);
     static void replaceSpritePic(RQSprite* sprite, const std::string& picture);
     bool isCorrect(const RQSprite& option, int id) const;
@@ -50,14 +55,23 @@ private:
     void answer(RQSprite& option);
     void loseTime();
     void nextQuestion();
-    void setQuestionsVisible(bool visible);
+    void pauseQuestion();
+    void resumeQuestion();
+    void hideQuestions();
 
     CourseFrame m_frame;
     std::vector<int> m_questionIds; ///< the first is being asked
+    std::array<RQSprite*, kOptionCount> m_vecAnswers{};
+    Label* m_questionLabel = nullptr;
+    /// The sheet that holds, or is about to take, the question being asked: false the first, true the next.
+    bool m_sheetFlag = false;
+    RQLayer* m_currentAnswerLayer = nullptr;
+    RQLayer* m_otherAnswerLayer = nullptr;
+    /// What a pause hid, which may no longer be the current sheet when the pause ends.
+    RQLayer* m_pausedAnswerLayer = nullptr;
+    RQSprite* m_fingerTarget = nullptr;
     int m_chosenGroup = -1;
     std::array<Sheet, 2> m_sheets;
-    std::size_t m_current = 0; ///< the sheet that holds the question being asked
-    RQSprite* m_fingerTarget = nullptr;
 };
 
 } // namespace vellory
