@@ -611,7 +611,9 @@ TEST_F(CourseGames, AWhiteTileEndsTheGameAndACountdownThatAPauseStarted)
         player.tap("pause_icon");
         resume(player);
         player.step(2.1);
+        const Block& white = pupil.tileIn(P008::kActiveRow, true);
         pupil.stepOnTile(true);
+        EXPECT_EQ(white.getColor(), (Color3{255, 0, 0}));
         player.step(0.5);
         player.look("tiles-white");
         EXPECT_TRUE(Player::sees("finished.png"));

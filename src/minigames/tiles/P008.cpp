@@ -26,7 +26,7 @@ constexpr int kRowsOnScreen = 5;
 constexpr int kRowsPerClock = 24;
 constexpr int kMaxRows = 5000;
 constexpr int kPointsPerTile = 15;
-constexpr Color3 kRed{255, 84, 96};
+constexpr Color3 kRed{255, 0, 0};
 
 const char* startText()
 {
