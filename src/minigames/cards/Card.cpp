@@ -10,16 +10,21 @@ namespace vellory {
 
 namespace {
 
-// One side narrows to an edge, and the other widens from it.
-void turn(Node& appearing, Node& vanishing)
-{
-    constexpr const char* kSound = "P007:7002";
-    constexpr float kHalf = Card::kTurnSeconds / 2;
-    appearing.runAction(sequence(playSound(kSound), orbitCamera(kHalf, 0, -90), show(), orbitCamera(kHalf, -90, 90)));
-    vanishing.runAction(sequence(playSound(kSound), orbitCamera(kHalf, 0, 90), hide()));
-}
+constexpr const char* kSound = "P007:7002";
+constexpr float kHalf = Card::kTurnSeconds / 2;
 
 } // namespace
+
+// One side narrows to an edge, and the other widens from it.
+Action* Card::showAction()
+{
+    return sequence(playSound(kSound), orbitCamera(kHalf, 0, -90), show(), orbitCamera(kHalf, -90, 90));
+}
+
+Action* Card::hideAction()
+{
+    return sequence(playSound(kSound), orbitCamera(kHalf, 0, 90), hide());
+}
 
 Card Card::createCard(int pairId)
 {
@@ -38,12 +43,19 @@ void Card::setPosition(Vec2 position) const
 
 void Card::turnUp() const
 {
-    turn(*front, *back);
+    turnUp(*showAction(), *hideAction());
 }
 
 void Card::turnDown() const
 {
-    turn(*back, *front);
+    back->runAction(showAction());
+    front->runAction(hideAction());
+}
+
+void Card::turnUp(Action& show, Action& hide) const
+{
+    front->runAction(&show);
+    back->runAction(&hide);
 }
 
 } // namespace vellory

@@ -53,6 +53,7 @@ bool P007::init()
         .stop = [this] { m_table->stopAllActions(); },
         .clear = [this] { m_table->setVisible(false); },
     };
+    cardAction();
     if (!PBase::init() || !m_frame.init(hooks))
         return false;
     showExample();
@@ -72,6 +73,12 @@ void P007::onExit()
 }
 
 // The tips
+
+void P007::cardAction()
+{
+    m_showAction = Card::showAction();
+    m_hideAction = Card::hideAction();
+}
 
 void P007::showExample()
 {
@@ -193,7 +200,7 @@ void P007::pick(const Card& card)
     if (!std::exchange(m_clicksAllowed, false))
         return;
     XNUtils::playParticle("particles/clickcard.plist", m_table, card.back->getPosition());
-    card.turnUp();
+    card.turnUp(*m_showAction, *m_hideAction);
     m_table->runAction(sequence(delay(0.45f), call([this, card] { onTurnedUp(card); })));
 }
 

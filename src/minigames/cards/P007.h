@@ -28,6 +28,7 @@ public:
     void onExit() override;
 
 private:
+    void cardAction();
     void showExample();
     void showFingerTips();
 
@@ -51,6 +52,9 @@ private:
     void resumeGame();
 
     CourseFrame m_frame;
+    /// The halves of a player's turn, made once; every other turn makes its own.
+    RefPtr<Action> m_showAction;
+    RefPtr<Action> m_hideAction;
     std::vector<Card> m_exampleCards;
 
     /// Holds the cards, and runs every wait of the game, so that pausing it holds them all.
