@@ -282,5 +282,22 @@ TEST_F(SceneBase, TheInformationDialogsEntriesReachTheMaker)
     });
 }
 
+TEST_F(SceneBase, ATapOnTheInformationPanelAsItClosesDoesNotPressPlayBeneathIt)
+{
+    play([](Player& player) {
+        openInfoDialog(player);
+        player.tap("close");
+        player.step(0.1);
+        player.tap(Vec2{384, 320});
+        player.step(1);
+        EXPECT_FALSE(Player::sees("contactUs"));
+        EXPECT_TRUE(Player::sees("play"));
+
+        // Once it has gone, play answers again.
+        player.tap("play");
+        player.waitFor("loading_1");
+    });
+}
+
 } // namespace
 } // namespace vellory

@@ -87,9 +87,15 @@ void QVModalDialog::setKeyEscapeClose(bool closes)
     }
 }
 
+// The content refuses touches while the dialog closes, yet it is still on screen: the dialog takes them in its
+// place, without a click, so that nothing below answers a tap on the panel until the dialog has hidden.
 bool QVModalDialog::touchBegan(const Touch& touch)
 {
-    return isVisible() && isEnabled() && !m_content->containsTouchLocation(touch) && RQLayer::touchBegan(touch);
+    if (!isVisible() || !isEnabled())
+        return false;
+    if (m_content->containsTouchLocation(touch))
+        return m_closing && Nodes::isVisibleInParent(this);
+    return RQLayer::touchBegan(touch);
 }
 
 void QVModalDialog::show(int type)
@@ -98,6 +104,7 @@ void QVModalDialog::show(int type)
         return;
     m_animationType = type;
     m_shown = false;
+    m_closing = false;
     m_contentNode->setVisible(false);
     m_content->restoreSavedEnabled(true);
     setVisible(true);
@@ -168,6 +175,7 @@ void QVModalDialog::close(int type)
         return;
     const RefPtr<QVModalDialog> hold = this;
     m_content->setEnabled(false, true);
+    m_closing = true;
     stopAllActions();
     doHideMaskLayer();
     doEventClosed();

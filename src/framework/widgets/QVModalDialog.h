@@ -69,6 +69,7 @@ private:
     int m_animationType = 0;
     bool m_removeAfterClosing = false;
     bool m_shown = false;
+    bool m_closing = false;
     Callback m_onShown;
     Callback m_onClose;
 };

@@ -72,6 +72,22 @@ TEST_F(Dialog, KeepsTouchesFromWhatLiesBelowUntilOutsideClosingIsSwitchedOff)
     EXPECT_EQ(heard(), Heard{"closing"});
 }
 
+TEST_F(Dialog, WhileClosingTakesTheTouchesItsOpenStateTookUntilItHides)
+{
+    QVModalDialog* dialog = open();
+    dialog->close();
+    EXPECT_EQ(heard(), Heard{"closing"});
+    step(0.1f);
+    tap(kInside);
+    tap(kOutside);
+    EXPECT_EQ(heard(), Heard{});
+
+    step(0.5f);
+    ASSERT_FALSE(dialog->isShowing());
+    tap(kInside);
+    EXPECT_EQ(heard(), Heard{"below"});
+}
+
 TEST_F(Dialog, TheBackKeyClosesTheTopDialogWhichThenRemovesItself)
 {
     const WeakPtr<QVModalDialog> lower = open(true);
