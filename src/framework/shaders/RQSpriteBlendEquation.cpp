@@ -13,14 +13,15 @@ void RQSpriteBlendEquation::visit(Renderer& renderer, const Mat4& parentTransfor
 
 void RQSpriteBlendEquation::onBeforeVisitScissor(Renderer& renderer)
 {
-    m_outerEquation = renderer.getBlendEquation();
     if (m_equation != BlendEquation::Add)
         renderer.setBlendEquation(m_equation);
 }
 
+// Whatever was drawn before, what follows is added again, as every other picture is.
 void RQSpriteBlendEquation::onAfterVisitScissor(Renderer& renderer)
 {
-    renderer.setBlendEquation(m_outerEquation);
+    if (m_equation != BlendEquation::Add)
+        renderer.setBlendEquation(BlendEquation::Add);
 }
 
 } // namespace vellory

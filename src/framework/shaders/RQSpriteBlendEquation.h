@@ -32,7 +32,6 @@ protected:
 
 private:
     BlendEquation m_equation = BlendEquation::Add;
-    BlendEquation m_outerEquation = BlendEquation::Add;
 };
 
 } // namespace vellory

@@ -128,5 +128,26 @@ TEST_F(ShaderSpritesTest, ABlendEquationHoldsForTheSpriteAndItsChildrenOnly)
     EXPECT_THAT(pixelAt(100, 24), IsColor({253, 151, 151, 255}));
 }
 
+// Inside another such sprite, what its parent draws after it is added again.
+TEST_F(ShaderSpritesTest, ABlendEquationSpriteEndsWithTheEquationBackAtAdd)
+{
+    show(LayerColor::create({100, 100, 100, 255}));
+    auto* outer = show(RQSpriteBlendEquation::create(writePicture("brick.png", 8, 8, kBrick)), kCenter);
+    RQSpriteBlendEquation* inner = RQSpriteBlendEquation::create("brick.png");
+    inner->setPosition({24, 4});
+    outer->addChild(inner);
+    Sprite* after = Sprite::create("brick.png");
+    after->setPosition({44, 4});
+    outer->addChild(after, 1);
+    for (Sprite* each : {static_cast<Sprite*>(outer), static_cast<Sprite*>(inner), after})
+        each->setBlendFunc(kBlendAdditive);
+
+    outer->setBlendGlFuncSubtract();
+    inner->setBlendGlFuncReverseSutract();
+    EXPECT_THAT(pixelAt(kCenter), IsColor({53, 0, 0, 255}));
+    EXPECT_THAT(pixelAt(44, 24), IsColor({0, 49, 49, 255}));
+    EXPECT_THAT(pixelAt(64, 24), IsColor({253, 151, 151, 255}));
+}
+
 } // namespace
 } // namespace vellory
