@@ -41,6 +41,9 @@ public:
     /// The slot holds and shows `attachment` until a key, a skin or the setup pose gives it another.
     void replaceAttachment(std::size_t slot, const Attachment& attachment) { m_slots[slot].attachment = &attachment; }
     void clearAttachment(std::size_t slot) { show(slot, {}); }
+    /// Lets go of what the slot shows, which keeps its attachment's name: a key or a skin that names an attachment
+    /// shows it again.
+    void releaseAttachment(std::size_t slot) { m_slots[slot].attachment = nullptr; }
 
 private:
     struct Slot {

@@ -29,6 +29,19 @@ std::string atlasTextFor(const std::string& file, const std::string& format, Siz
                        offset);
 }
 
+/// Whether the slot shows a picture given to this figure rather than one of its data's attachments.
+bool showsReplacement(const Skeleton& skeleton, std::size_t slot)
+{
+    const Attachment* shown = skeleton.getAttachment(slot);
+    if (!shown)
+        return false;
+    for (const auto& [skin, attachments] : skeleton.getData().slots[slot].attachments)
+        for (const auto& [name, attachment] : attachments)
+            if (attachment.get() == shown)
+                return false;
+    return true;
+}
+
 float toAlpha(std::uint8_t opacity)
 {
     return static_cast<float>(opacity) / kOpaque;
@@ -45,14 +58,22 @@ void RQSkeletonAnimation::setSlotTexture(std::string_view slotName, const std::s
     Skeleton& skeleton = getSkeleton();
     const Attachment* setup = skeleton.getSetupAttachment(*slot);
     const Attachment* source = setup ? setup : skeleton.getAttachment(*slot);
-    const RefPtr<Texture> texture = source ? SlotTextureRegistry::findOrLoad(file) : nullptr;
+    if (!source)
+        return;
+    // The shape outlives the earlier picture, which may itself be the source.
+    const RefPtr<const AttachmentShape> shape = source->shape;
+
+    // The slot alone holds its picture, and with it the texture: the earlier one goes before the next is read,
+    // so that a figure never holds two at once. A picture that cannot be read leaves the slot empty.
+    if (showsReplacement(skeleton, *slot))
+        skeleton.releaseAttachment(*slot);
+    const RefPtr<Texture> texture = SlotTextureRegistry::findOrLoad(file);
     if (!texture)
         return;
 
-    // The slot alone holds its replacement, and with it the texture, so the one before goes by itself.
     const RefPtr<Atlas> atlas = Atlas::parse(atlasTextFor(file, format, texture->getContentSize(), flip));
     if (const AtlasRegion* region = atlas ? atlas->findRegion(kReplacementRegion) : nullptr)
-        skeleton.replaceAttachment(*slot, *makeRef<Attachment>(*region, *source->shape));
+        skeleton.replaceAttachment(*slot, *makeRef<Attachment>(*region, *shape));
 }
 
 void RQSkeletonAnimation::setSlotTexture(std::string_view slotName, Texture* texture, bool flip)

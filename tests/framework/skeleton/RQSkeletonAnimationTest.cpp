@@ -36,7 +36,6 @@ TEST_F(RQSkeletonAnimationTest, ASlotPictureIsStretchedOverTheSetupAttachmentAnd
 {
     writePicture("flag.png", 100, 100, [](int, int y) { return y < 50 ? Paint::kWhite : Paint::kBlue; });
     m_figure->setSlotTexture("badge", "flag.png");
-    m_figure->setSlotTexture("badge", "missing.png");
     EXPECT_THAT(pixelAt(kBadge + Vec2(18, 28)), IsColor(Paint::kWhite));
     EXPECT_THAT(pixelAt(kBadge + Vec2(-18, -28)), IsColor(Paint::kBlue));
     EXPECT_THAT(pixelAt(kBadge + Vec2(22, 0)), IsColor(Paint::kBlack));
@@ -44,6 +43,10 @@ TEST_F(RQSkeletonAnimationTest, ASlotPictureIsStretchedOverTheSetupAttachmentAnd
 
     m_figure->setSlotTexture("badge", "flag.png", "RGBA8888", true);
     EXPECT_THAT(pixelAt(kBadge + Vec2(18, 28)), IsColor(Paint::kBlue));
+
+    // The earlier picture goes before the next is read, so one that cannot be read leaves the slot empty.
+    m_figure->setSlotTexture("badge", "missing.png");
+    EXPECT_THAT(pixelAt(kBadge), IsColor(Paint::kBlack));
 
     m_figure->setSkin("");
     EXPECT_THAT(pixelAt(kBadge), IsColor(Paint::kGreen));
