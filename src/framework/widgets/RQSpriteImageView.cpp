@@ -28,15 +28,15 @@ bool RQSpriteImageView::initWithFile(const std::string& file, const Rect& rect, 
     return picture->initWithFile(file, rect) && showPicture(picture) && loadTextureAfter(file);
 }
 
-// A file that cannot be read leaves the old picture on show, as it does on a sprite.
+// The old picture goes whatever the file holds: one that cannot be read leaves the empty image at the view's size.
 void RQSpriteImageView::loadSpriteTexture(bool)
 {
     if (isSpriteLoaded())
         return;
     const std::string file = getSpriteFileName();
-    markLoaded(file);
-    if (showPicture(NineSliceSprite::create(file)))
-        loadTextureAfter(file);
+    NineSliceSprite* picture = NineSliceSprite::create(file);
+    showPicture(picture ? picture : NineSliceSprite::create());
+    loadTextureAfter(file);
 }
 
 void RQSpriteImageView::loadLazySpriteTexture()
@@ -51,6 +51,8 @@ bool RQSpriteImageView::loadTextureAfter(const std::string& file)
     markLoaded(file);
     RQSprite::setContentSize(hasKeptSize() ? m_keptSize : m_picture->getContentSize());
     fitPicture();
+    m_picture->setColor(kWhite);
+    m_picture->setOpacity(kOpaque);
     return true;
 }
 
