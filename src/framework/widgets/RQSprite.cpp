@@ -109,14 +109,21 @@ void RQSprite::loadSpriteTexture(const std::string& file, bool async, bool premu
 }
 
 // The callbacks hold the sprite. By the time a picture arrives, the sprite may have been told to show another.
+// A picture that could not be read does not count as loaded, so that the next load asks for it again.
 void RQSprite::loadInBackground()
 {
     const RefPtr<RQSprite> self = this;
-    const auto showIfStillWanted = [self, file = m_file](Texture* texture) {
-        if (self->m_loaded && self->m_file == file)
+    const auto stillWanted = [self, file = m_file] { return self->m_loaded && self->m_file == file; };
+    const auto show = [self, stillWanted](Texture* texture) {
+        if (stillWanted())
             self->asyncLoadCallback(texture);
     };
-    TextureCache::getInstance().loadAsync(m_file, showIfStillWanted, [self] { self->asyncLoadFailCallback(); });
+    const auto fail = [self, stillWanted] {
+        if (stillWanted())
+            self->m_loaded = false;
+        self->asyncLoadFailCallback();
+    };
+    TextureCache::getInstance().loadAsync(m_file, show, fail);
 }
 
 void RQSprite::asyncLoadCallback(Texture* texture)

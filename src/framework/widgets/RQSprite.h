@@ -57,7 +57,7 @@ public:
 protected:
     /// The picture has arrived, from the background or at once; null when it could not be read.
     virtual void asyncLoadCallback(Texture* texture);
-    /// A background load has failed, which leaves the placeholder on show.
+    /// A background load has failed, which leaves the placeholder on show and the sprite not loaded.
     virtual void asyncLoadFailCallback() {}
 
     void markLoaded(const std::string& file);
