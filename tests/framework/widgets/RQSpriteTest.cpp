@@ -65,6 +65,21 @@ TEST_F(FrameworkSprite, ABackgroundLoadLetsGoOfTheSpriteHoweverItEnds)
     EXPECT_EQ(RQSprite::createWithSpriteFrameName("missing"), nullptr);
 }
 
+TEST_F(FrameworkSprite, APictureThatFailedToLoadInTheBackgroundIsAskedForAgain)
+{
+    RQSprite* sprite = show(RQSprite::spriteWithoutLoad("late.png"), kSpot);
+    sprite->loadSpriteTexture(true);
+    step(0.1f);
+    EXPECT_FALSE(sprite->isSpriteLoaded());
+    EXPECT_EQ(sprite->getContentSize().width, 2);
+
+    writePicture("late.png", 40, 40, Paint::kRed);
+    sprite->loadSpriteTexture(true);
+    step(0.1f);
+    EXPECT_TRUE(sprite->isSpriteLoaded());
+    EXPECT_THAT(pixelAt(kSpot), IsColor(Paint::kRed));
+}
+
 TEST_F(FrameworkSprite, PressingAndDisablingSwapThePictureAndBack)
 {
     for (const RefPtr<RQSprite>& sprite :
@@ -82,8 +97,10 @@ TEST_F(FrameworkSprite, PressingAndDisablingSwapThePictureAndBack)
         sprite->setEnabled(false);
         EXPECT_THAT(pixelAt(kSpot), IsColor(Paint::kBlue));
         sprite->setEnabled(true);
+        // A sprite keeps its picture when the next cannot be read; an image view is left with the empty image.
         sprite->loadSpriteTextureAddSuffix("_", "missing");
-        EXPECT_THAT(pixelAt(kSpot), IsColor(Paint::kRed));
+        const bool isView = dynamic_cast<RQSpriteImageView*>(sprite.get()) != nullptr;
+        EXPECT_THAT(pixelAt(kSpot), IsColor(isView ? Paint::kBlack : Paint::kRed));
         sprite->removeFromParent();
     }
 }
@@ -117,6 +134,10 @@ TEST_F(FrameworkSprite, AnImageViewKeepsItsFirstSizeAndItsGrayThroughAChangeOfPi
     view->loadSpriteTexture("a.png");
     EXPECT_EQ(view->getContentSize(), (Size{200, 100}));
     EXPECT_THAT(pixelAt(390, 340), IsColor({76, 76, 76, 255}));
+
+    view->loadSpriteTexture("missing.png");
+    EXPECT_EQ(view->getContentSize(), (Size{200, 100}));
+    EXPECT_THAT(pixelAt(390, 340), IsColor(Paint::kBlack));
 }
 
 } // namespace
