@@ -37,6 +37,8 @@ void RQScrollLayer::initWithItems(RQScrollItem::List items, const Rect& scrollRe
     m_fromSubNodes = false;
     setWindow(scrollRect, layout.touchRect.value_or(scrollRect), layout.clip && !m_items.empty());
     removeAllChildren();
+    if (m_items.empty())
+        return;
 
     float slotStart = leadingEdge(scrollRect) + itemDirection() * layout.offset;
     for (int i = 0; i < getItemCount(); ++i) {

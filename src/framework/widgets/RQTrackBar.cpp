@@ -2,6 +2,8 @@
 
 #include "framework/widgets/RQSprite.h"
 
+#include <vector>
+
 namespace vellory {
 
 namespace {
@@ -52,20 +54,29 @@ void RQTrackBar::setSelectIndex(int index)
     }
 }
 
+// The dots stand as far apart as the highlight is wide, or, without a highlight picture, as they are.
 void RQTrackBar::rebuild()
 {
     removeAllChildren();
-    m_highlight = m_count > 0 && !m_normalFile.empty() ? addDot(m_selectedFile, kHighlightZOrder, kNoTag) : nullptr;
-    if (!m_highlight)
+    m_highlight = nullptr;
+    if (m_count <= 0 || m_normalFile.empty())
         return;
-    m_highlight->setVisible(false);
-
-    const Size dotSize = m_highlight->getBoundingBox().size;
-    const float pitch = dotSize.width + m_spacing;
-    setContentSize({pitch * m_count - m_spacing, dotSize.height});
+    m_highlight = addDot(m_selectedFile, kHighlightZOrder, kNoTag);
+    std::vector<Node*> dots;
     for (int i = 0; i < m_count; ++i)
         if (Node* dot = addDot(m_normalFile, kDotZOrder, i))
-            dot->setPositionX(pitch * i);
+            dots.push_back(dot);
+
+    const Node* measure = m_highlight ? m_highlight.get() : dots.empty() ? nullptr : dots.front();
+    if (!measure)
+        return;
+    if (m_highlight)
+        m_highlight->setVisible(false);
+    const Size dotSize = measure->getBoundingBox().size;
+    const float pitch = dotSize.width + m_spacing;
+    setContentSize({pitch * m_count - m_spacing, dotSize.height});
+    for (Node* dot : dots)
+        dot->setPositionX(pitch * dot->getTag());
 }
 
 Node* RQTrackBar::addDot(const std::string& file, int zOrder, int tag)

@@ -280,5 +280,15 @@ TEST_F(TrackBar, LightsOneDotStartingWithTheSecond)
     }
 }
 
+TEST_F(TrackBar, ShowsEveryDotWhenTheHighlightPictureIsMissing)
+{
+    RQTrackBar* bar = show(RQTrackBar::create(), {300, 300});
+    bar->setSpriteFile(kSquare, "missing.png", 0.2f, 10);
+    bar->setCount(3);
+    EXPECT_EQ(bar->getContentSize(), (Size{80, 20}));
+    for (const float x : {270.0f, 300.0f, 330.0f})
+        EXPECT_THAT(pixelAt(x, 300), IsColor(Paint::kWhite)) << x;
+}
+
 } // namespace
 } // namespace vellory
