@@ -156,8 +156,11 @@ TEST_P(CourseOnDevice, EachLessonPlayedBadlyGainsNothingAndIsReplayedOrLeftFreel
             player.step(3);
             EXPECT_EQ(Player::sees("resume_icon"), running);
             EXPECT_EQ(pupil.time(), lesson.seconds);
-            if (running)
+            // The closing pause dialog takes taps on its panel until it has hidden.
+            if (running) {
                 resume(player);
+                player.step(0.7);
+            }
 
             if (lesson.game == GameNumber::Bubbles)
                 pupil.waitForBubble(P006::kBomb);
