@@ -478,6 +478,7 @@ TEST_F(CourseGames, AQuizPauseHidesTheQuestionBeingAskedAndResumeShowsItAgain)
         expectShown(false, false, true);
         resume(player);
         expectShown(true, true, true);
+        player.step(0.7); // the pause dialog takes taps until it has hidden
 
         // Until the next question has slid in, the one answered is still the one being asked.
         pupil.answer(true);
