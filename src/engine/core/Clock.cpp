@@ -1,6 +1,5 @@
 #include "engine/core/Clock.h"
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -21,9 +20,18 @@ std::int64_t Clock::microseconds()
     return duration_cast<std::chrono::microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+std::int64_t Clock::nanoseconds()
+{
+    using namespace std::chrono;
+    const std::int64_t frozen = s_frozenTime;
+    if (frozen != kNotFrozen)
+        return frozen * 1000;
+    return duration_cast<std::chrono::nanoseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 std::uint32_t Clock::seed()
 {
-    return static_cast<std::uint32_t>(std::max<std::int64_t>(microseconds() % 2147483647, 1));
+    return seedFromNanoseconds(nanoseconds());
 }
 
 void Clock::freezeAt(std::int64_t microsecondsSince1970)

@@ -34,5 +34,27 @@ TEST(Shuffle, DealsTheSameOrderForTheSameSeed)
     }
 }
 
+// Every deal starts from the clock: the low 32 bits of its nanoseconds, modulo 2^31 - 1, and never from 0.
+TEST(Shuffle, SeedsFromTheLowBitsOfTheNanosecondClock)
+{
+    struct Reading {
+        std::int64_t nanoseconds;
+        std::uint32_t seed;
+    };
+    for (const Reading& reading : {Reading{1'700'000'000'000'000'000, 908722176},
+                                   {4'294'967'000, 2147483353},
+                                   {(std::int64_t{1} << 32) + 5, 5},
+                                   {2147483647, 1},
+                                   {4294967294, 1},
+                                   {0, 1}}) {
+        SCOPED_TRACE(reading.nanoseconds);
+        EXPECT_EQ(seedFromNanoseconds(reading.nanoseconds), reading.seed);
+    }
+
+    Clock::freezeAt(1'700'000'000'000'000);
+    EXPECT_EQ(Clock::seed(), 908722176u);
+    Clock::followSystem();
+}
+
 } // namespace
 } // namespace vellory
