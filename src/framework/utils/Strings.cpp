@@ -51,9 +51,13 @@ std::string Strings::replaceAll(const char* text, std::string_view from, std::st
     return copy;
 }
 
+// The width is what a "%0<width>d" conversion would make of it: two digits and up pad with spaces, one with zeros, and
+// a minus sign turns it into a flag that pads on the right.
 void Strings::stringAddInt(std::string& text, int number, int width)
 {
-    if (width <= 0)
+    if (width < 0)
+        text += fmt::format("{:<{}}", number, -static_cast<long long>(width));
+    else if (width == 0)
         text += std::to_string(number);
     else
         text += width < 10 ? fmt::format("{:0{}}", number, width) : fmt::format("{:{}}", number, width);

@@ -23,7 +23,8 @@ struct Strings {
     static void replaceAll(std::string& text, std::string_view from, std::string_view to);
     [[nodiscard]] static std::string replaceAll(const char* text, std::string_view from, std::string_view to);
 
-    /// Appends the number, padded to `width` with zeros, or with spaces from a width of 10.
+    /// Appends the number, padded to `width` with zeros, or with spaces from a width of 10; a negative width pads
+    /// with spaces on the right.
     static void stringAddInt(std::string& text, int number, int width);
     [[nodiscard]] static std::string stringAddInt(const char* text, int number, int width);
 

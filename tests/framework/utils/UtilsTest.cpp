@@ -28,6 +28,29 @@ TEST(Strings, ReplacingAllAlwaysEnds)
     EXPECT_EQ(RQUtils::replaceAll("a", "", "x"), "a");
 }
 
+TEST(Strings, NumbersArePaddedToTheirWidth)
+{
+    struct Padding {
+        int number;
+        int width;
+        const char* text;
+    };
+    for (const Padding& padding : {Padding{7, 3, "n007"},
+                                   {12, 1, "n12"},
+                                   {-7, 3, "n-07"},
+                                   {7, 0, "n7"},
+                                   {7, 10, "n         7"},
+                                   {7, -3, "n7  "},
+                                   {-7, -4, "n-7  "},
+                                   {1234, -2, "n1234"}}) {
+        SCOPED_TRACE(padding.width);
+        EXPECT_EQ(RQUtils::stringAddInt("n", padding.number, padding.width), padding.text);
+    }
+    // The file names take their numbers the same way.
+    EXPECT_EQ(RQUtils::createFileNameSuffix("p", 7, 12, -3), "p7  -12 .png");
+    EXPECT_EQ(RQUtils::createFileList("p", 2, 9, -2), (Texts{"p9 .png", "p10.png"}));
+}
+
 TEST(Strings, ReadsPositionsColoursAndLists)
 {
     Vec2 point{7, 7};
