@@ -2,6 +2,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/TransitionScene.h"
 #include "framework/touch/RQBase.h"
 
 namespace vellory {
@@ -61,6 +62,12 @@ ParticleSystem* Nodes::playParticle(const std::string& file, Node* parent, int z
 void Nodes::showScene(Scene* scene, float duration)
 {
     Director::getInstance().replaceScene(scene, duration);
+}
+
+void Nodes::showScene(TransitionScene* transition)
+{
+    if (transition)
+        showScene(transition->getInScene(), transition->getDuration());
 }
 
 } // namespace vellory

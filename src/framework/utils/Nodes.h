@@ -11,6 +11,7 @@ namespace vellory {
 class Node;
 class ParticleSystem;
 class Scene;
+class TransitionScene;
 
 struct Nodes {
     /// The node and all its ancestors are visible.
@@ -26,6 +27,8 @@ struct Nodes {
 
     /// Replaces the running scene, through a fade when the duration is not 0.
     static void showScene(Scene* scene, float duration = 0);
+    /// Replaces the running scene through the transition's fade.
+    static void showScene(TransitionScene* transition);
 };
 
 } // namespace vellory
