@@ -114,6 +114,26 @@ TEST_F(XmlTables, KeyRowsByTheirFirstAttributeAndConvertCells)
     EXPECT_FALSE(row.convertToBool("Off") || row.convertToBool("Missing"));
 }
 
+// A repeated name costs its row only the later value, and the file only that row's repeat.
+TEST_F(XmlTables, KeepTheFirstValueOfANameGivenTwice)
+{
+    XmlTable table;
+    table.parse(m_saves.write("table.xml", R"(<?xml version="1.0"?>
+    <!-- <Row Key="c" Key="d"/> -->
+    <XML_TABLE>
+        <Row Key="a" Text="first" Count="1" Text="second" Note='Text="x" Text="y"'/>
+        <Row Key="b" Key="z" Text="kept"><![CDATA[<Row Key="e" Key="f"/>]]></Row>
+    </XML_TABLE>)"));
+
+    EXPECT_THAT(table.queryAttributes(), testing::ElementsAre(testing::Key("a"), testing::Key("b")));
+    const XmlTableAttributes& row = *table.queryAttribute("a");
+    EXPECT_EQ(row.convertToString("Text"), "first");
+    EXPECT_EQ(row.convertToInt("Count"), 1);
+    EXPECT_EQ(row.convertToString("Note"), R"(Text="x" Text="y")");
+    EXPECT_EQ(table.queryAttribute("b")->convertToString("Key"), "b");
+    EXPECT_EQ(table.queryAttribute("b")->convertToString("Text"), "kept");
+}
+
 TEST_F(XmlTables, StayEmptyWithoutATable)
 {
     XmlTable table;
