@@ -58,8 +58,6 @@ bool PBase::init()
     m_bottomOverlay = addOverlay();
     initSnapshot();
     initControls();
-    EventDispatcher::getInstance().addCustomListener(
-        CommonWithNewFunction::kRatingClosedEvent, [this](const CustomEvent&) { on5StarsRateClosed(); }, this);
     return true;
 }
 
@@ -209,6 +207,13 @@ void PBase::showInfoDialog()
     InfoDialog::show();
 }
 
+void PBase::onEnter()
+{
+    RQLayer::onEnter();
+    m_ratingClosedListener = EventDispatcher::getInstance().addCustomListener(
+        CommonWithNewFunction::kRatingClosedEvent, [this](const CustomEvent&) { on5StarsRateClosed(); }, this);
+}
+
 void PBase::onEnterTransitionDidFinish()
 {
     RQLayer::onEnterTransitionDidFinish();
@@ -224,6 +229,8 @@ void PBase::onEnterTransitionDidFinish()
 void PBase::onExit()
 {
     CommonWithNewFunction::hideBigMoreGameButton();
+    EventDispatcher::getInstance().remove(m_ratingClosedListener);
+    m_ratingClosedListener.reset();
     Common::sound.stopAll();
     RQLayer::onExit();
     RQUtils::hideAds();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "content/GameNumber.h"
+#include "engine/events/Listeners.h"
 #include "framework/widgets/RQLayer.h"
 #include "shell/Screen.h"
 
@@ -44,6 +45,7 @@ public:
     virtual GameNumber getGameNumber() const = 0;
 
     bool init() override;
+    void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
 
@@ -113,6 +115,8 @@ private:
     QVPopupMenu* m_popupMenu = nullptr;
     QVSnapshotLayer* m_snapshotLayer = nullptr;
     AdBanner* m_banner = nullptr;
+    /// Hears that the rating page has closed, from entering the stage to leaving it.
+    RefPtr<CustomListener> m_ratingClosedListener;
 };
 
 } // namespace vellory
