@@ -1,6 +1,7 @@
 #include "shell/AppDelegate.h"
 
 #include "engine/app/Director.h"
+#include "engine/app/Window.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/Settings.h"
@@ -53,8 +54,18 @@ AppDelegate::AppDelegate()
     Log::debug("main", "creating the application object");
 }
 
+AppDelegate::~AppDelegate() = default;
+
 bool AppDelegate::onLaunched()
 {
+    if (!Window::getCurrent()) {
+        std::string error;
+        m_view = Window::open({.title = kViewTitle}, error);
+        if (!m_view) {
+            Log::error("main", "{}", error);
+            return false;
+        }
+    }
     fitDesignToScreen();
     chooseLanguage();
     Director::getInstance().setFrameInterval(1.0 / 60);

@@ -5,8 +5,11 @@
 #include "shell/SessionTimer.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace vellory {
+
+class Window;
 
 class AppDelegate : public Application {
 public:
@@ -16,6 +19,7 @@ public:
     static constexpr const char* kForegroundEvent = "app_enter_forground";
 
     AppDelegate();
+    ~AppDelegate() override;
 
     bool onLaunched() override;
     void onBackground() override;
@@ -24,6 +28,8 @@ public:
 private:
     std::int64_t m_backgroundTimeMs = 0;
     SessionTimer m_sessionTimer;
+    /// The view made at launch where the host has none; it goes first, taking the scenes with it.
+    std::unique_ptr<Window> m_view;
 };
 
 } // namespace vellory

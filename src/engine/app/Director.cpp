@@ -84,6 +84,10 @@ RefPtr<Image> Director::captureFrame()
     const PixelRect frame = m_view.getRenderTarget().extent;
     RefPtr<Image> image = Framebuffer::readBound(frame.width, frame.height);
     image->flipVertically();
+    // The window is shown opaque whatever its alpha channel holds, and so is what it shows.
+    std::span<std::uint8_t> bytes = image->getBytes();
+    for (std::size_t alpha = 3; alpha < bytes.size(); alpha += Image::kBytesPerPixel)
+        bytes[alpha] = 0xff;
     return image;
 }
 

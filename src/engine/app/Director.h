@@ -52,7 +52,7 @@ public:
     std::uint64_t getFrameCount() const { return m_frames; }
     /// Draws the running scene into the window. Logic never depends on it.
     void draw();
-    /// Draws, and reads the window's pixels back.
+    /// Draws, and reads the window's pixels back, opaque as the window shows them.
     RefPtr<Image> captureFrame();
 
     void stopLoop() { m_loopRunning = false; }

@@ -15,6 +15,8 @@ namespace vellory {
 
 namespace {
 
+Window* s_current = nullptr;
+
 // Leaves room for the title bar.
 constexpr float kShareOfDisplay = 0.92f;
 constexpr int kSmallestSide = 160;
@@ -39,16 +41,15 @@ bool fellBackToNoDisplay()
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
-// No depth or stencil: the renderer brings its own for the frames that need them.
 void requestContext()
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    for (const SDL_GLattr unwanted : {SDL_GL_ALPHA_SIZE, SDL_GL_DEPTH_SIZE, SDL_GL_STENCIL_SIZE})
-        SDL_GL_SetAttribute(unwanted, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 
 Size chooseSize(const WindowOptions& options)
@@ -85,6 +86,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     Director::getInstance().getView().reset(window->getPixelSize());
+    s_current = window.get();
     return window;
 }
 
@@ -103,8 +105,15 @@ bool Window::create(const WindowOptions& options)
     return m_context;
 }
 
+Window* Window::getCurrent()
+{
+    return s_current;
+}
+
 Window::~Window()
 {
+    if (s_current == this)
+        s_current = nullptr;
     if (m_context) {
         Director::getInstance().shutdown();
         GLName::forgetAll();

@@ -26,6 +26,8 @@ public:
     /// Opens it and gives the director's view its size. Null when there is no display or no GL,
     /// and `error` then says so in plain words.
     static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
+    /// The one that is open, or null.
+    static Window* getCurrent();
     Window() = default;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
