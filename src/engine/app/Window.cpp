@@ -41,6 +41,7 @@ bool fellBackToNoDisplay()
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+// A desktop still shows the window opaque: its visual has no alpha, and EGL presents it opaque unless told otherwise.
 void requestContext()
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
