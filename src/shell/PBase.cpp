@@ -185,9 +185,9 @@ void PBase::initAdsBanner()
     m_banner = AdBanner::create(m_topOverlay, m_bottomOverlay);
     addChild(m_banner, kBannerZ);
     refreshAdBanner(0);
-    runAction(
-        repeatForever(sequence(delay(kBannerCheckSeconds), call([this] { refreshAdBanner(kBannerCheckSeconds); }))),
-        kBannerCheckTag);
+    // The banner keeps its own watch, so that the controls go on making way for it whatever the scene calls off.
+    m_banner->runAction(
+        repeatForever(sequence(delay(kBannerCheckSeconds), call([this] { refreshAdBanner(kBannerCheckSeconds); }))));
 }
 
 void PBase::refreshAdBanner(float seconds)

@@ -30,8 +30,6 @@ public:
         kResetTag = 141,
     };
     enum ZOrder { kOverlayZ = 1000, kBannerZ = 8000, kSnapshotZ = 9000 };
-    /// The scene's watch on the banner, which runs for the scene's life.
-    static constexpr int kBannerCheckTag = 8000;
 
     /// The body of a scene's `createSceneNode`.
     template <std::derived_from<PBase> SceneRoot>

@@ -220,11 +220,8 @@ void DecorationMenu::buy(int number)
     const MainItems& piece = *MainItems::find(number);
     UserInfo& profile = *UserInfo::getInstance();
     if (!profile.addStars(-priceToPay(piece))) {
-        // Whatever the scene had under way is called off, but not its watch on the banner: without it the controls
-        // along the bottom would stop making way for the banner.
-        const RefPtr<Action> bannerCheck = m_scene.getActionByTag(PBase::kBannerCheckTag);
+        // Whatever the scene had under way is called off.
         m_scene.stopAllActions();
-        m_scene.runAction(bannerCheck, PBase::kBannerCheckTag);
         m_scene.scheduleOnce("refusal", 0.5f,
                              [this, number] { ask("text02", 1, number, [this] { closeItemsMenu(); }); });
         return;
