@@ -71,6 +71,13 @@ void resume(Player& player)
     player.tap("resume_icon");
 }
 
+/// Resumes, and waits until the closing pause dialog lets taps through to the game again.
+void resumeAndWaitForTheGame(Player& player)
+{
+    resume(player);
+    player.step(0.7);
+}
+
 void expectOnScreen(std::initializer_list<const char*> names)
 {
     for (const char* name : names)
@@ -156,11 +163,8 @@ TEST_P(CourseOnDevice, EachLessonPlayedBadlyGainsNothingAndIsReplayedOrLeftFreel
             player.step(3);
             EXPECT_EQ(Player::sees("resume_icon"), running);
             EXPECT_EQ(pupil.time(), lesson.seconds);
-            // The closing pause dialog takes taps on its panel until it has hidden.
-            if (running) {
-                resume(player);
-                player.step(0.7);
-            }
+            if (running)
+                resumeAndWaitForTheGame(player);
 
             if (lesson.game == GameNumber::Bubbles)
                 pupil.waitForBubble(P006::kBomb);
@@ -419,8 +423,7 @@ TEST_F(CourseGames, AWrongAnswerCostsTwoSecondsAndTheLastEndsTheQuiz)
             // A pause across the slide must leave both sheets fit for use.
             leaveAndReturn(player);
             player.step(2);
-            resume(player);
-            player.step(0.7);
+            resumeAndWaitForTheGame(player);
             pupil.scoreOnce();
             if (onSecondSheet)
                 pupil.scoreOnce();
@@ -476,9 +479,8 @@ TEST_F(CourseGames, AQuizPauseHidesTheQuestionBeingAskedAndResumeShowsItAgain)
         player.tap("pause_icon");
         player.step(0.6);
         expectShown(false, false, true);
-        resume(player);
+        resumeAndWaitForTheGame(player);
         expectShown(true, true, true);
-        player.step(0.7); // the pause dialog takes taps until it has hidden
 
         // Until the next question has slid in, the one answered is still the one being asked.
         pupil.answer(true);
