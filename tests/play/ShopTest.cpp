@@ -3,7 +3,9 @@
 #include "engine/files/FileUtils.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/text/Label.h"
+#include "framework/utils/Nodes.h"
 #include "framework/widgets/QVSnapshotLayer.h"
+#include "framework/widgets/QVToolbar.h"
 #include "framework/widgets/RQSprite.h"
 #include "play/support/DressingPlayer.h"
 #include "play/support/PlayTest.h"
@@ -322,6 +324,42 @@ TEST_F(Shop, TheAlbumFillsItsFirstPlacesWithTheSlotsThatHoldPhotos)
         EXPECT_TRUE(std::ranges::any_of(viewer->getChildren(), [](const Node* child) {
             return dynamic_cast<const Sprite*>(child) && child->getContentSize() == Size(144, 144);
         }));
+    });
+}
+
+TEST_F(Shop, TheAlbumsCloseTargetStaysUnseenUnderAFingerAndAfterIt)
+{
+    play([](Player& player) {
+        ShopPlayer shop(player);
+        shop.enter();
+        const auto openAlbum = [&] {
+            player.tap("role_head");
+            player.step(1);
+            player.tap("album");
+            player.step(1.5);
+        };
+        const auto target = [&]() -> const Node& {
+            return *Nodes::findChildByTag(&shop.node("photo_album"), QVToolbar::kCloseButtonTag);
+        };
+
+        openAlbum();
+        // Beside the page's lower left corner, where the target sticks out from under it.
+        const Vec2 beside = worldBoxOf(target()).origin + Vec2(10, 10);
+        ASSERT_FALSE(worldBoxOf(shop.node("photo_album")).contains(beside));
+        player.forgetEvents();
+        player.down(1, beside);
+        player.step(0.5);
+        EXPECT_EQ(int{target().getDisplayedOpacity()}, 0) << "while the finger is down";
+        player.up(1, beside);
+        EXPECT_EQ(int{target().getDisplayedOpacity()}, 0) << "once the finger has lifted";
+        player.step(1.5);
+        EXPECT_FALSE(Player::sees("photo_album"));
+        EXPECT_EQ(std::ranges::count(player.events().sounds, "sound/close.mp3"), 1);
+
+        openAlbum();
+        player.look("shop-album-again");
+        EXPECT_TRUE(Player::sees("photo_album"));
+        EXPECT_EQ(int{target().getDisplayedOpacity()}, 0) << "when the album opens again";
     });
 }
 

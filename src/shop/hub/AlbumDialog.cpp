@@ -38,6 +38,7 @@ void AlbumDialog::build()
     // The page shows no close button: the back key and a tap beside the page press this unseen one.
     RQSprite* close = XNUtils::sprite("game/P009_role/close.png");
     close->setOpacity(0);
+    close->noClickMoveEffect(); // a pressed look would make it opaque, and it would stay so on release
     close->setOnClick([this] { m_dialog->close(); });
     page->addChild(close, 0, QVToolbar::kCloseButtonTag);
 
