@@ -259,12 +259,10 @@ TEST_P(ShopOnDevice, AKeptPhotoIsMarkedUntilItHasBeenSeenInTheAlbum)
         EXPECT_TRUE(Player::sees("tip_mark") && Player::sees("gift") && Player::sees("rategift"));
     });
     play([](Player& player) {
-        ShopPlayer(player).enter();
+        ShopPlayer shop(player);
+        shop.enter();
         ASSERT_TRUE(Player::sees("tip_mark"));
-        player.tap("role_head");
-        player.step(1);
-        player.tap("album");
-        player.step(1.5);
+        shop.openAlbum();
         player.look("shop-album");
         expectOnScreen({"photo_album"});
         EXPECT_FALSE(Player::sees("UI/put_away.png")) << "the page has no close button of its own";
@@ -304,10 +302,7 @@ TEST_F(Shop, TheAlbumFillsItsFirstPlacesWithTheSlotsThatHoldPhotos)
 
         ShopPlayer shop(player);
         shop.enter();
-        player.tap("role_head");
-        player.step(1);
-        player.tap("album");
-        player.step(1.5);
+        shop.openAlbum();
         const auto slotIn = [&](int place) {
             const Node& layer = shop.node(fmt::format("album_layer_{}", place));
             return layer.getChildren().empty()
@@ -332,17 +327,11 @@ TEST_F(Shop, TheAlbumsCloseTargetStaysUnseenUnderAFingerAndAfterIt)
     play([](Player& player) {
         ShopPlayer shop(player);
         shop.enter();
-        const auto openAlbum = [&] {
-            player.tap("role_head");
-            player.step(1);
-            player.tap("album");
-            player.step(1.5);
-        };
         const auto target = [&]() -> const Node& {
             return *Nodes::findChildByTag(&shop.node("photo_album"), QVToolbar::kCloseButtonTag);
         };
 
-        openAlbum();
+        shop.openAlbum();
         // Beside the page's lower left corner, where the target sticks out from under it.
         const Vec2 beside = worldBoxOf(target()).origin + Vec2(10, 10);
         ASSERT_FALSE(worldBoxOf(shop.node("photo_album")).contains(beside));
@@ -356,7 +345,7 @@ TEST_F(Shop, TheAlbumsCloseTargetStaysUnseenUnderAFingerAndAfterIt)
         EXPECT_FALSE(Player::sees("photo_album"));
         EXPECT_EQ(std::ranges::count(player.events().sounds, "sound/close.mp3"), 1);
 
-        openAlbum();
+        shop.openAlbum();
         player.look("shop-album-again");
         EXPECT_TRUE(Player::sees("photo_album"));
         EXPECT_EQ(int{target().getDisplayedOpacity()}, 0) << "when the album opens again";

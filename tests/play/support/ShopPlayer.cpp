@@ -189,4 +189,12 @@ void ShopPlayer::tapInPopupMenu(const char* picture)
     m_player.step(kDialogSeconds);
 }
 
+void ShopPlayer::openAlbum()
+{
+    m_player.tap("role_head");
+    m_player.step(1);
+    m_player.tap("album");
+    m_player.step(1.5); // the album shows 0.7 s after the tap, and takes 0.5 s to open
+}
+
 } // namespace vellory

@@ -42,6 +42,8 @@ public:
 
     /// Opens the popup menu and taps one of its buttons.
     void tapInPopupMenu(const char* picture);
+    /// Opens the album from the owner's menu and waits until it stands open.
+    void openAlbum();
 
 private:
     void dragWithoutFling(Vec2 from, Vec2 to);
